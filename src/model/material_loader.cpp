@@ -1,0 +1,325 @@
+#include "model/material_loader.h"
+
+#include "model/hints.h"
+#include "platform/text.h"
+#include "resources/archive.h"
+#include "resources/memistream.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace sentara {
+
+using namespace sentara::literals;
+
+namespace {
+
+constexpr std::size_t kWordsPerLine = 17;
+// The longest line and word the material format promises. Longer ones are
+// still read whole; the loader only notes them in the log.
+constexpr std::size_t kLineLimit = 9998;
+constexpr std::size_t kWordLimit = 39;
+constexpr int kMaxSentences = 4;
+// Levels at these positions keep the gap inside the sentence, whatever
+// their level line says.
+constexpr int kFirstGapInsideLevel = 18;
+constexpr int kLastGapInsideLevel = 21;
+
+using Words = std::vector<std::string_view>;
+
+bool IsSeparator(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// The first 17 words of the line; views into `line`.
+Words SplitWords(std::string_view line)
+{
+    Words words;
+    std::size_t pos = 0;
+    while (words.size() < kWordsPerLine) {
+        while (pos < line.size() && IsSeparator(line[pos]))
+            ++pos;
+        if (pos == line.size())
+            break;
+        const std::size_t start = pos;
+        while (pos < line.size() && !IsSeparator(line[pos]))
+            ++pos;
+        words.push_back(line.substr(start, pos - start));
+    }
+    return words;
+}
+
+std::optional<int> DecimalInteger(std::string_view word)
+{
+    if (!word.empty() && word.front() == '+')
+        word.remove_prefix(1);
+    int value = 0;
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    if (word.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+// Words [from, to) of `words` joined by single blanks and trimmed.
+std::string JoinWords(const Words& words, std::size_t from, std::size_t to)
+{
+    std::string text;
+    for (std::size_t i = from; i < to && i < words.size(); ++i) {
+        if (!text.empty())
+            text += ' ';
+        text += words[i];
+    }
+    return Trim(text);
+}
+
+class MaterialReader {
+public:
+    MaterialReader(memistream& stream, std::vector<CPoziom<CCwSentara>>& levels, const LogSink& log)
+        : stream_(stream), levels_(levels), log_(log),
+          readLength_(std::max<std::size_t>(static_cast<std::size_t>(stream.size()), 1))
+    {
+    }
+
+    void Run()
+    {
+        std::string line;
+        while (NextLine(line)) {
+            const Words words = SplitWords(line);
+            if (words.empty())
+                continue;
+            if (words[0] == "POZIOM" || words[0] == "KATEGORIA")
+                LevelLine(words);
+            else if (words[0] == "CWICZENIE" || words[0] == "POJEDYNCZE")
+                HeaderLine(words);
+        }
+    }
+
+private:
+    // Reads the next line whole: a line longer than the format allows is
+    // not split into two records, it is noted and read as one.
+    bool NextLine(std::string& line)
+    {
+        if (stream_.eof() || !stream_.getline(line, readLength_))
+            return false;
+        ++lineNumber_;
+        if (line.size() > kLineLimit) {
+            Note(lineNumber_, "wiersz ma "_cp + std::to_string(line.size())
+                     + " znaków (więcej niż 9998); odczytany w całości."_cp);
+        }
+        return true;
+    }
+
+    void Note(int line, const std::string& reason)
+    {
+        if (log_)
+            log_("Materiał, wiersz "_cp + std::to_string(line) + ": " + reason);
+    }
+
+    void NoteLongWords(const Words& words)
+    {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (words[i].size() > kWordLimit) {
+                Note(lineNumber_, "słowo "_cp + std::to_string(i + 1) + " ma "
+                         + std::to_string(words[i].size())
+                         + " znaków (więcej niż 39); zachowane w całości."_cp);
+                return;  // one note per line is enough
+            }
+        }
+    }
+
+    void LevelLine(const Words& words)
+    {
+        levels_.emplace_back();
+        gapInside_ = words.size() > 1 && words[1] == "OKRESLENIA";
+    }
+
+    void HeaderLine(const Words& words)
+    {
+        const int headerLine = lineNumber_;
+        NoteLongWords(words);
+
+        const std::string countWord = words.size() > 1 ? std::string(words[1]) : std::string();
+        const std::optional<int> parsed = DecimalInteger(countWord);
+        if (!parsed) {
+            // The lines that would have followed are unknown: they are read
+            // as ordinary lines again.
+            Note(headerLine, "liczba zdań „"_cp + countWord
+                     + "” nie jest liczbą całkowitą; ćwiczenie pominięte."_cp);
+            return;
+        }
+        int count = words[0] == "POJEDYNCZE" ? 1 : std::min(*parsed, kMaxSentences);
+        if (count < 1) {
+            Note(headerLine, "liczba zdań "_cp + std::to_string(count)
+                     + " jest mniejsza niż 1; ćwiczenie pominięte."_cp);
+            return;
+        }
+
+        const int levelPosition = static_cast<int>(levels_.size()) - 1;
+        CCwSentara item(count);
+        SetPictureAndCaption(item, words);
+        const bool gapInside = gapInside_
+            || (levelPosition >= kFirstGapInsideLevel && levelPosition <= kLastGapInsideLevel);
+        if (!ReadSentences(item, headerLine, gapInside))
+            return;
+
+        if (levelPosition < 0) {
+            Note(headerLine,
+                 "ćwiczenie przed pierwszym wierszem POZIOM lub KATEGORIA; pominięte."_cp);
+            return;
+        }
+        levels_[static_cast<std::size_t>(levelPosition)].Add(std::move(item));
+    }
+
+    // Picture name: word 3, then words 4 to 9 up to the first "/". Caption:
+    // the words after the last "/" among words 3 to 9, up to word 10; the
+    // picture name when there is no "/".
+    static void SetPictureAndCaption(CCwSentara& item, const Words& words)
+    {
+        constexpr std::size_t firstPictureWord = 2, lastPictureWord = 8, lastCaptionWord = 9;
+        std::size_t nameEnd = firstPictureWord + 1;
+        while (nameEnd <= lastPictureWord && nameEnd < words.size() && words[nameEnd] != "/")
+            ++nameEnd;
+        item.pictureName = JoinWords(words, firstPictureWord, nameEnd);
+
+        std::optional<std::size_t> lastSlash;
+        for (std::size_t i = firstPictureWord; i <= lastPictureWord && i < words.size(); ++i) {
+            if (words[i] == "/")
+                lastSlash = i;
+        }
+        item.caption = lastSlash ? JoinWords(words, *lastSlash + 1, lastCaptionWord + 1)
+                                 : item.pictureName;
+    }
+
+    // The header's sentence lines, whatever their first word. False when the
+    // item cannot be completed; its remaining lines have been consumed then,
+    // so they are not mistaken for records of their own.
+    bool ReadSentences(CCwSentara& item, int headerLine, bool gapInside)
+    {
+        std::string line;
+        std::optional<int> emptyLine;
+        for (int i = 0; i < item.sentenceCount; ++i) {
+            if (!NextLine(line)) {
+                Note(headerLine, "plik kończy się po "_cp + std::to_string(i) + " z "
+                         + std::to_string(item.sentenceCount)
+                         + " zdań ćwiczenia; ćwiczenie pominięte."_cp);
+                return false;
+            }
+            if (!FillSentence(item, i, line, gapInside) && !emptyLine)
+                emptyLine = lineNumber_;
+        }
+        if (emptyLine) {
+            Note(*emptyLine, "zdanie bez słów w ćwiczeniu z wiersza "_cp + std::to_string(headerLine)
+                     + "; ćwiczenie pominięte."_cp);
+            return false;
+        }
+        return true;
+    }
+
+    // One sentence line: an optional number word ("1." or any word ending
+    // in "." or ","), the sentence words and the answer word last. False for
+    // a line with no word left for the answer.
+    bool FillSentence(CCwSentara& item, int i, std::string_view line, bool gapInside)
+    {
+        Words words = SplitWords(line);
+        NoteLongWords(words);
+        if (!words.empty()) {
+            const std::string first = Trim(words.front());
+            if (!first.empty() && (first.back() == '.' || first.back() == ','))
+                words.erase(words.begin());
+        }
+        if (words.empty())
+            return false;
+
+        const CLiterowanyWyraz answer(words.back());
+        words.pop_back();
+        std::string before, after;
+        if (gapInside) {
+            SplitAtGap(words, before, after);
+        } else {
+            for (std::string_view word : words) {
+                before += word;
+                before += ' ';
+            }
+            after = answer.closing;
+        }
+        item.SetBeforeText(i, std::move(before));
+        item.SetAfterText(i, std::move(after));
+        item.SetAnswer(i, answer.cleaned);
+        return true;
+    }
+
+    // Gap inside the sentence: the words before the first "..." precede the
+    // gap, each followed by a blank; the words after it follow the gap, each
+    // preceded by a blank. Further "..." words are dropped.
+    static void SplitAtGap(const Words& words, std::string& before, std::string& after)
+    {
+        bool pastGap = false;
+        for (std::string_view word : words) {
+            if (word == "...") {
+                pastGap = true;
+            } else if (pastGap) {
+                after += ' ';
+                after += word;
+            } else {
+                before += word;
+                before += ' ';
+            }
+        }
+    }
+
+    memistream& stream_;
+    std::vector<CPoziom<CCwSentara>>& levels_;
+    const LogSink& log_;
+    const std::size_t readLength_;
+    int lineNumber_ = 0;
+    bool gapInside_ = false;
+};
+
+// A found entry whose bytes cannot be read gives a stream of one zero byte;
+// its size then differs from the entry's.
+bool StreamHoldsEntry(const RESDATFILE& archive, int index, const memistream& stream)
+{
+    const FILEENTRY& entry = archive.directory()[static_cast<std::size_t>(index)];
+    if (entry.size > 1)
+        return stream.size() == entry.size;
+    std::vector<std::uint8_t> bytes;
+    return archive.ReadEntry(index, bytes);
+}
+
+} // namespace
+
+bool LoadMaterial(const RESDATFILE& archive, std::vector<CPoziom<CCwSentara>>& levels,
+                  const LogSink& log)
+{
+    auto write = [&log](const std::string& message) {
+        if (log)
+            log(message);
+    };
+    levels.clear();
+
+    const int index = archive.FindEntry(kMaterialEntry);
+    if (index < 0) {
+        write("Wystąpił błąd przy ładowaniu zasobów."_cp);
+        return false;
+    }
+    write("Rozpoczęcie ładowania zasobów."_cp);
+    memistream stream(archive, kMaterialEntry, false);
+    if (!StreamHoldsEntry(archive, index, stream)) {
+        write("Materiał orv_Sentaraekst.txt: dane wpisu leżą poza plikiem archiwum."_cp);
+        write("Wystąpił błąd przy ładowaniu zasobów."_cp);
+        return false;
+    }
+
+    MaterialReader(stream, levels, log).Run();
+
+    for (CPoziom<CCwSentara>& level : levels) {
+        level.ForEach([](CCwSentara& item) { item.ExpandPictureName(); });
+    }
+    write("Ładowanie zasobów zakończone pomyślnie."_cp);
+    return true;
+}
+
+} // namespace sentara
