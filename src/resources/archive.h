@@ -100,8 +100,9 @@ public:
     int LoadBitmapEntry(int index, PictureTarget& image);  // 1, or 0 when rejected
     // From the archive: -1 when the name is missing, else LoadBitmapEntry.
     // From a file (the name is a CP1250 path): -1 when there is no such
-    // file, else 1; the format follows the extension (.jpg/.jpeg JPEG, any
-    // other bitmap). A file that does not decode leaves an empty picture.
+    // file, else 1; the format follows the extension (.jpg/.jpeg JPEG,
+    // .bmp bitmap, others as Qt recognises them). 0 when the file does not
+    // decode; the target then holds an empty picture.
     int LoadPicture(std::string_view name, PictureTarget& image, bool fromFile);
 
     // Sounds. `flags` are the playback flags: bit 0 set plays asynchronously

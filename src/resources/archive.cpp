@@ -1,0 +1,313 @@
+#include "resources/archive.h"
+
+#include "model/log.h"
+#include "platform/files.h"
+#include "platform/sound_device.h"
+#include "platform/text.h"
+#include "resources/picture_decoding.h"
+#include "resources/picture_target.h"
+
+#include <QImage>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace sentara {
+
+namespace {
+
+std::int32_t ReadInt32(const std::uint8_t* at)
+{
+    const std::uint32_t value = std::uint32_t(at[0]) | std::uint32_t(at[1]) << 8 | std::uint32_t(at[2]) << 16 |
+                                std::uint32_t(at[3]) << 24;
+    return static_cast<std::int32_t>(value);
+}
+
+// The archive whose soundBuffer the device may still be playing from. Every
+// PlayEntry stops the previous sound first, so at most one archive can be
+// the owner, and only its destructor has to stop the device.
+const RESDATFILE* soundOwner = nullptr;
+
+// A CP1250 file name, with "\" or "/" between folders, as a path on disk.
+std::filesystem::path FilePathOf(std::string_view cp1250Name)
+{
+    std::string utf8 = Cp1250ToUtf8(cp1250Name);
+    std::replace(utf8.begin(), utf8.end(), '\\', '/');
+    return std::filesystem::path(utf8);
+}
+
+std::string ExtensionOf(std::string_view name)
+{
+    const auto slash = name.find_last_of("\\/:");
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return {};
+    return std::string(name.substr(dot));
+}
+
+} // namespace
+
+std::uint8_t KindFromExtension(std::string_view lowerName)
+{
+    const std::string extension = ExtensionOf(lowerName);
+    if (extension == ".jpg" || extension == ".jpeg")
+        return kKindJpeg;
+    if (extension == ".txt")
+        return kKindText;
+    if (extension == ".wav")
+        return kKindWave;
+    if (extension == ".bmp")
+        return kKindBitmap;
+    return kKindUnstated;
+}
+
+bool NameLess(std::string_view a, std::string_view b)
+{
+    // char_traits<char> compares as unsigned char, and a prefix sorts first.
+    return a.compare(b) < 0;
+}
+
+RESDATFILE::RESDATFILE(const std::filesystem::path& path) : path_(path)
+{
+    file_ = std::fopen(path_.c_str(), "rb");
+    struct stat info {};
+    if (file_ != nullptr && (fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode))) {
+        // A folder opens under Linux but is no archive.
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+    if (file_ == nullptr) {
+        status_ = -1;
+        return;
+    }
+    fileSize_ = info.st_size;
+    // Unbuffered: every entry read is one read from the file as it is now,
+    // never bytes kept from an earlier read.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    ReadDirectory();
+}
+
+RESDATFILE::~RESDATFILE()
+{
+    if (soundOwner == this) {
+        CurrentSoundDevice().Stop();
+        soundOwner = nullptr;
+    }
+    if (file_ != nullptr)
+        std::fclose(file_);
+}
+
+void RESDATFILE::ReadDirectory()
+{
+    std::vector<std::uint8_t> window(kDirectoryWindow);
+    std::fseek(file_, 0, SEEK_SET);
+    const std::size_t limit = std::fread(window.data(), 1, window.size(), file_);
+    directory_.clear();
+
+    std::string damage;
+    std::int64_t promised = 0;
+    if (limit < 4) {
+        damage = "the file is too short to hold the 4-byte record count";
+    } else if ((promised = ReadInt32(window.data())) < 0) {
+        damage = "the record count " + std::to_string(promised) + " is negative";
+    } else {
+        std::size_t cursor = 4;
+        for (std::int64_t record = 0; record < promised; ++record) {
+            // The name starts 4 bytes into the record and must end inside
+            // what was read, followed by the three 4-byte fields.
+            const std::size_t nameStart = cursor + 4;
+            const void* terminator = nameStart < limit
+                                         ? std::memchr(window.data() + nameStart, 0, limit - nameStart)
+                                         : nullptr;
+            if (terminator == nullptr) {
+                damage = "record " + std::to_string(record) + " has no complete name";
+                break;
+            }
+            const std::size_t length = static_cast<const std::uint8_t*>(terminator) - (window.data() + nameStart);
+            if (cursor + length + 17 > limit) {
+                damage = "record " + std::to_string(record) + " ends past the directory bytes";
+                break;
+            }
+            FILEENTRY entry;
+            entry.name = LowerCp1250(std::string_view(
+                reinterpret_cast<const char*>(window.data() + nameStart), length));
+            entry.offset = ReadInt32(window.data() + cursor + length + 5);
+            entry.size = ReadInt32(window.data() + cursor + length + 9);
+            entry.kind = window[cursor + length + 13];
+            if (entry.kind == kKindUnstated)
+                entry.kind = KindFromExtension(entry.name);
+            directory_.push_back(std::move(entry));
+            cursor += length + 17;
+        }
+        if (!damage.empty()) {
+            const bool pastWindow = limit == kDirectoryWindow;
+            damage += pastWindow ? " within the first " + std::to_string(kDirectoryWindow) + " bytes"
+                                 : " within the " + std::to_string(limit) + " bytes of the file";
+            damage += ", " + std::to_string(directory_.size()) + " of " + std::to_string(promised) +
+                      " records kept";
+        }
+    }
+    std::sort(directory_.begin(), directory_.end(),
+              [](const FILEENTRY& a, const FILEENTRY& b) { return NameLess(a.name, b.name); });
+
+    const auto outside = std::count_if(directory_.begin(), directory_.end(),
+                                       [this](const FILEENTRY& e) { return !EntryInsideFile(e); });
+    if (!damage.empty())
+        problem_ = "damaged directory: " + damage;
+    if (outside > 0) {
+        problem_ += problem_.empty() ? "" : ", ";
+        problem_ += std::to_string(outside) + " entries lie outside the file and cannot be read";
+    }
+    if (!problem_.empty())
+        WriteLog(kLogTag, "Archive " + Utf8ToCp1250(path_.string()) + ": " + problem_);
+}
+
+bool RESDATFILE::EntryInsideFile(const FILEENTRY& entry) const
+{
+    return entry.offset >= 0 && entry.size >= 0 &&
+           std::int64_t(entry.offset) + std::int64_t(entry.size) <= fileSize_;
+}
+
+int RESDATFILE::FindEntry(std::string_view cp1250Name) const
+{
+    const std::string name = LowerCp1250(cp1250Name);
+    std::size_t low = 0, high = directory_.size(), mid = 0;
+    while (low < high) {
+        mid = (low + high) / 2;
+        const std::string& candidate = directory_[mid].name;
+        if (candidate == name)
+            return static_cast<int>(mid);
+        if (NameLess(name, candidate))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return mid < directory_.size() && directory_[mid].name == name ? static_cast<int>(mid) : -1;
+}
+
+bool RESDATFILE::ReadInto(const FILEENTRY& entry, std::uint8_t* target) const
+{
+    if (file_ == nullptr || !EntryInsideFile(entry))
+        return false;
+    ++readCount_;
+    if (entry.size == 0)
+        return true;
+    // The file may have shrunk since it was opened: a short read fails too.
+    return std::fseek(file_, entry.offset, SEEK_SET) == 0 &&
+           std::fread(target, 1, static_cast<std::size_t>(entry.size), file_) == std::size_t(entry.size);
+}
+
+bool RESDATFILE::ReadEntry(int index, std::vector<std::uint8_t>& bytes) const
+{
+    bytes.clear();
+    if (index < 0 || std::size_t(index) >= directory_.size())
+        return false;
+    const FILEENTRY& entry = directory_[std::size_t(index)];
+    if (!EntryInsideFile(entry))
+        return false;
+    bytes.resize(std::size_t(entry.size));
+    if (!ReadInto(entry, bytes.data())) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+int RESDATFILE::LoadJpgEntry(int index, PictureTarget& image)
+{
+    std::vector<std::uint8_t> bytes;
+    const bool read = ReadEntry(index, bytes);
+    image.SetPicture(QImage());
+    if (!read)
+        throw PictureError("JPEG picture: entry " + std::to_string(index) + " cannot be read from the archive");
+    image.SetPicture(DecodeJpeg(bytes));
+    return 1;
+}
+
+int RESDATFILE::LoadBitmapEntry(int index, PictureTarget& image)
+{
+    std::vector<std::uint8_t> bytes;
+    const bool read = ReadEntry(index, bytes);
+    image.SetPicture(QImage());
+    if (!read)
+        return 0;
+    const QImage picture = DecodeBitmap(bytes);
+    if (picture.isNull())
+        return 0;
+    image.SetPicture(picture);
+    return 1;
+}
+
+int RESDATFILE::LoadPicture(std::string_view name, PictureTarget& image, bool fromFile)
+{
+    if (!fromFile) {
+        const int index = FindEntry(name);
+        return index < 0 ? -1 : LoadBitmapEntry(index, image);
+    }
+    const std::filesystem::path file = FilePathOf(name);
+    if (!FileExists(file))
+        return -1;
+    std::string content;
+    image.SetPicture(QImage());
+    if (!ReadWholeFile(file, content))
+        return 0;
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content.data()),
+                                              content.size());
+    const std::uint8_t kind = KindFromExtension(LowerCp1250(name));
+    QImage picture;
+    if (kind == kKindJpeg) {
+        try {
+            picture = DecodeJpeg(bytes);
+        } catch (const PictureError&) {
+            return 0;
+        }
+    } else if (kind == kKindBitmap) {
+        picture = DecodeBitmap(bytes);
+    } else {
+        picture = QImage::fromData(QByteArrayView(content.data(), qsizetype(content.size())));
+    }
+    if (picture.isNull())
+        return 0;
+    image.SetPicture(picture);
+    return 1;
+}
+
+int RESDATFILE::PlayEntry(int index, int flags)
+{
+    // Stop first: the device may still be reading soundBuffer.
+    SoundDevice& device = CurrentSoundDevice();
+    device.Stop();
+    soundOwner = nullptr;
+    if (index < 0 || std::size_t(index) >= directory_.size())
+        return 0;
+    const FILEENTRY& entry = directory_[std::size_t(index)];
+    if (!EntryInsideFile(entry))
+        return 0;
+    soundBuffer_.resize(std::size_t(entry.size));
+    if (!ReadInto(entry, soundBuffer_.data()))
+        return 0;
+    const PlayMode mode = (flags & 1) != 0 ? PlayMode::Async : PlayMode::Sync;
+    soundOwner = this;
+    const bool played = device.PlayMemory(soundBuffer_, mode);
+    if (!played || mode == PlayMode::Sync)
+        soundOwner = nullptr;
+    return played ? 1 : 0;
+}
+
+int RESDATFILE::PlayWave(std::string_view name, int flags, bool fromFile)
+{
+    if (!fromFile) {
+        const int index = FindEntry(name);
+        return index < 0 ? -1 : PlayEntry(index, flags);
+    }
+    // The device replaces whatever plays, so soundBuffer is free afterwards.
+    const PlayMode mode = (flags & 1) != 0 ? PlayMode::Async : PlayMode::Sync;
+    const bool played = CurrentSoundDevice().PlayFile(FilePathOf(name), mode);
+    soundOwner = nullptr;
+    return played ? 1 : -1;
+}
+
+} // namespace sentara

@@ -1,0 +1,103 @@
+#include "resources/archive_writer.h"
+
+#include "platform/text.h"
+#include "resources/archive.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <system_error>
+
+namespace sentara {
+
+namespace {
+
+void AppendInt32(std::vector<std::uint8_t>& out, std::int64_t value)
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<std::uint8_t>(bits >> shift));
+}
+
+// A name for a message: UTF-8, quoted, a zero byte written as \0.
+std::string Quoted(std::string_view cp1250)
+{
+    return "\"" + ReplaceAll(Cp1250ToUtf8(cp1250), std::string_view("\0", 1), "\\0") + "\"";
+}
+
+void CheckNames(const std::vector<ArchiveEntry>& entries)
+{
+    std::map<std::string, const std::string*> seen;
+    for (const ArchiveEntry& entry : entries) {
+        if (entry.name.empty())
+            throw ArchiveWriteError("an archive entry needs a name");
+        if (entry.name.find('\0') != std::string::npos)
+            throw ArchiveWriteError("the entry name " + Quoted(entry.name) + " holds a zero byte");
+        const auto [at, added] = seen.emplace(LowerCp1250(entry.name), &entry.name);
+        if (!added)
+            throw ArchiveWriteError("the entry names " + Quoted(*at->second) + " and " + Quoted(entry.name) +
+                                    " are the same when case is ignored");
+    }
+}
+
+std::size_t DirectorySize(const std::vector<ArchiveEntry>& entries)
+{
+    std::size_t size = 4;
+    for (const ArchiveEntry& entry : entries)
+        size += entry.name.size() + 17;
+    return size;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> ArchiveDirectoryBytes(const std::vector<ArchiveEntry>& entries)
+{
+    CheckNames(entries);
+    const std::size_t directorySize = DirectorySize(entries);
+    if (directorySize > kDirectoryWindow)
+        throw ArchiveWriteError("the directory of " + std::to_string(entries.size()) + " entries needs " +
+                                std::to_string(directorySize) + " bytes, more than the " +
+                                std::to_string(kDirectoryWindow) + " an archive allows");
+    std::vector<std::uint8_t> out;
+    out.reserve(directorySize);
+    AppendInt32(out, std::int64_t(entries.size()));
+    std::int64_t offset = std::int64_t(directorySize);
+    for (const ArchiveEntry& entry : entries) {
+        if (offset + std::int64_t(entry.data.size()) > std::numeric_limits<std::int32_t>::max())
+            throw ArchiveWriteError("the archive would grow past 2 GiB at entry " + Quoted(entry.name));
+        AppendInt32(out, 0);
+        out.insert(out.end(), entry.name.begin(), entry.name.end());
+        out.push_back(0);
+        AppendInt32(out, offset);
+        AppendInt32(out, std::int64_t(entry.data.size()));
+        AppendInt32(out, KindFromExtension(LowerCp1250(entry.name)));
+        offset += std::int64_t(entry.data.size());
+    }
+    return out;
+}
+
+void WriteArchive(const std::vector<ArchiveEntry>& entries, const std::filesystem::path& path)
+{
+    const std::vector<std::uint8_t> directory = ArchiveDirectoryBytes(entries);
+    // Write beside the target and rename, so a failed write never leaves a
+    // half archive in place of a good one.
+    std::filesystem::path partial = path;
+    partial += ".partial";
+    std::FILE* out = std::fopen(partial.c_str(), "wb");
+    if (out == nullptr)
+        throw ArchiveWriteError("cannot create " + partial.string());
+    bool ok = std::fwrite(directory.data(), 1, directory.size(), out) == directory.size();
+    for (const ArchiveEntry& entry : entries)
+        ok = ok && (entry.data.empty() || std::fwrite(entry.data.data(), 1, entry.data.size(), out) == entry.data.size());
+    ok = std::fclose(out) == 0 && ok;
+    std::error_code error;
+    if (ok)
+        std::filesystem::rename(partial, path, error);
+    if (!ok || error) {
+        std::filesystem::remove(partial, error);
+        throw ArchiveWriteError("cannot write the archive " + path.string());
+    }
+}
+
+} // namespace sentara

@@ -1,0 +1,38 @@
+// Writing a resource archive: the directory first, the entry data after it.
+//
+// Every record stores 0 in its four unread bytes and the kind derived from
+// the name's extension (txt 1, jpg/jpeg 2, wav 3, bmp 4, else 255). Entries
+// are written in the order given; the reader sorts its directory itself.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sentara {
+
+struct ArchiveEntry {
+    std::string name;  // CP1250, "\" between folders; the case is kept
+    std::vector<std::uint8_t> data;
+};
+
+class ArchiveWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes the archive to `path`, replacing a file that is there only once the
+// new one is complete. Throws ArchiveWriteError (message in UTF-8) when a name
+// is empty or holds a zero byte, when two names are equal after
+// lower-casing, when the directory would not fit in the first 256 KiB, when
+// the archive would pass the 2 GiB its 32-bit offsets can address, or when
+// the file cannot be written.
+void WriteArchive(const std::vector<ArchiveEntry>& entries, const std::filesystem::path& path);
+
+// The directory bytes alone, as WriteArchive puts them at offset 0, for
+// entries whose data starts right after the directory. Same checks.
+std::vector<std::uint8_t> ArchiveDirectoryBytes(const std::vector<ArchiveEntry>& entries);
+
+} // namespace sentara
