@@ -1,0 +1,222 @@
+// Small builders for archive tests: a temporary folder, raw archive bytes
+// with any (also broken) directory, generated pictures and waves, and a
+// picture target that remembers what it was given.
+#pragma once
+
+#include "resources/picture_target.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <turbojpeg.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sentara::testing {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Everything is inline, so any test program can include it.
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
+Bytes ReadBytes(const std::filesystem::path& path);
+Bytes BytesOf(std::string_view text);
+
+void AppendInt32(Bytes& out, std::uint32_t value);
+
+// One directory record as it lies in the file. `name` is CP1250 bytes.
+struct RawRecord {
+    std::string name;
+    std::int32_t offset = 0;
+    std::int32_t size = 0;
+    std::uint32_t kind = 255;
+    bool terminated = true;  // false: the zero byte after the name is left out
+};
+
+// count, then the records back to back; nothing else.
+Bytes DirectoryBytes(std::int32_t count, const std::vector<RawRecord>& records);
+
+// An archive of named entries laid out by hand: the directory, then the data
+// of each entry in order. Kinds as given.
+struct RawEntry {
+    std::string name;  // CP1250
+    Bytes data;
+    std::uint32_t kind = 255;
+};
+Bytes ArchiveBytes(const std::vector<RawEntry>& entries);
+
+// Generated test data.
+Bytes JpegBytes(int width, int height, QRgb colour);
+Bytes BitmapBytes(int width, int height, QRgb colour);
+Bytes PngBytes(int width, int height, QRgb colour);
+// 8-bit mono PCM at 8000 Hz.
+Bytes WaveBytes(double seconds, int rate = 8000);
+
+// Remembers every picture it was given, in order.
+class PictureHolder final : public PictureTarget {
+public:
+    void SetPicture(const QImage& picture) override { pictures.push_back(picture); }
+    const QImage& last() const { return pictures.back(); }
+    std::vector<QImage> pictures;
+};
+
+inline TempFolder::TempFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "sentara-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+}
+
+inline TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+inline Bytes ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline Bytes BytesOf(std::string_view text)
+{
+    return Bytes(text.begin(), text.end());
+}
+
+inline void AppendInt32(Bytes& out, std::uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+inline Bytes DirectoryBytes(std::int32_t count, const std::vector<RawRecord>& records)
+{
+    Bytes out;
+    AppendInt32(out, std::uint32_t(count));
+    for (const RawRecord& record : records) {
+        AppendInt32(out, 0xDEADBEEF);  // never read
+        out.insert(out.end(), record.name.begin(), record.name.end());
+        if (!record.terminated)
+            continue;
+        out.push_back(0);
+        AppendInt32(out, std::uint32_t(record.offset));
+        AppendInt32(out, std::uint32_t(record.size));
+        AppendInt32(out, record.kind);
+    }
+    return out;
+}
+
+inline Bytes ArchiveBytes(const std::vector<RawEntry>& entries)
+{
+    std::size_t directorySize = 4;
+    for (const RawEntry& entry : entries)
+        directorySize += entry.name.size() + 17;
+    std::vector<RawRecord> records;
+    std::int32_t offset = std::int32_t(directorySize);
+    for (const RawEntry& entry : entries) {
+        records.push_back({entry.name, offset, std::int32_t(entry.data.size()), entry.kind});
+        offset += std::int32_t(entry.data.size());
+    }
+    Bytes out = DirectoryBytes(std::int32_t(entries.size()), records);
+    for (const RawEntry& entry : entries)
+        out.insert(out.end(), entry.data.begin(), entry.data.end());
+    return out;
+}
+
+inline Bytes JpegBytes(int width, int height, QRgb colour)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(colour);
+    tjhandle handle = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    if (tjCompress2(handle, image.constBits(), width, int(image.bytesPerLine()), height, TJPF_RGB, &jpeg, &size,
+                    TJSAMP_444, 95, 0) != 0)
+        throw std::runtime_error(tjGetErrorStr2(handle));
+    Bytes out(jpeg, jpeg + size);
+    tjFree(jpeg);
+    tjDestroy(handle);
+    return out;
+}
+
+namespace detail {
+
+inline Bytes Saved(int width, int height, QRgb colour, const char* format)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        throw std::runtime_error(std::string("cannot make a ") + format + " picture");
+    return Bytes(data.begin(), data.end());
+}
+
+} // namespace detail
+
+inline Bytes BitmapBytes(int width, int height, QRgb colour)
+{
+    return detail::Saved(width, height, colour, "BMP");
+}
+
+inline Bytes PngBytes(int width, int height, QRgb colour)
+{
+    return detail::Saved(width, height, colour, "PNG");
+}
+
+inline Bytes WaveBytes(double seconds, int rate)
+{
+    const auto samples = std::uint32_t(seconds * rate);
+    Bytes out = BytesOf("RIFF");
+    AppendInt32(out, 36 + samples);
+    const Bytes wave = BytesOf("WAVEfmt ");
+    out.insert(out.end(), wave.begin(), wave.end());
+    AppendInt32(out, 16);
+    out.insert(out.end(), {1, 0, 1, 0});  // PCM, mono
+    AppendInt32(out, std::uint32_t(rate));
+    AppendInt32(out, std::uint32_t(rate));  // bytes per second
+    out.insert(out.end(), {1, 0, 8, 0});    // block align 1, 8 bits
+    const Bytes data = BytesOf("data");
+    out.insert(out.end(), data.begin(), data.end());
+    AppendInt32(out, samples);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        out.push_back(std::uint8_t(128 + ((i / 10) % 2 ? 40 : -40)));
+    return out;
+}
+
+} // namespace sentara::testing

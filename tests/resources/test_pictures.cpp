@@ -1,0 +1,170 @@
+#include "resources/archive.h"
+#include "resources/archive_fixture.h"
+#include "resources/picture_decoding.h"
+
+#include <gtest/gtest.h>
+
+namespace sentara {
+namespace {
+
+using namespace sentara::testing;
+
+constexpr QRgb kOrange = 0xFFFF8000;
+
+// JPEG is lossy: a flat colour comes back within a few steps.
+void ExpectColourNear(const QImage& image, QRgb colour)
+{
+    const QRgb pixel = image.pixel(image.width() / 2, image.height() / 2);
+    EXPECT_NEAR(qRed(pixel), qRed(colour), 4);
+    EXPECT_NEAR(qGreen(pixel), qGreen(colour), 4);
+    EXPECT_NEAR(qBlue(pixel), qBlue(colour), 4);
+}
+
+TEST(PictureDecodingTest, DecodesJpegAndBitmap)
+{
+    const QImage jpeg = DecodeJpeg(JpegBytes(37, 21, kOrange));
+    ASSERT_FALSE(jpeg.isNull());
+    EXPECT_EQ(jpeg.size(), QSize(37, 21));
+    ExpectColourNear(jpeg, kOrange);
+
+    const QImage bitmap = DecodeBitmap(BitmapBytes(5, 3, kOrange));
+    ASSERT_FALSE(bitmap.isNull());
+    EXPECT_EQ(bitmap.size(), QSize(5, 3));
+    EXPECT_EQ(bitmap.pixel(4, 2) | 0xFF000000, kOrange);
+}
+
+TEST(PictureDecodingTest, BadJpegRaisesTheDecodersMessage)
+{
+    Bytes truncatedHeader = JpegBytes(16, 16, kOrange);
+    truncatedHeader.resize(20);
+    const Bytes cases[] = {{}, BytesOf("not a picture at all"), truncatedHeader, BitmapBytes(4, 4, kOrange)};
+    for (const Bytes& bytes : cases) {
+        try {
+            DecodeJpeg(bytes);
+            ADD_FAILURE() << "decoded " << bytes.size() << " bytes of garbage";
+        } catch (const PictureError& error) {
+            EXPECT_STRNE(error.what(), "") << bytes.size();
+        }
+    }
+}
+
+TEST(PictureDecodingTest, BitmapDecoderRejectsOtherData)
+{
+    Bytes cut = BitmapBytes(8, 8, kOrange);
+    cut.resize(30);
+    const Bytes cases[] = {{}, BytesOf("BM garbage"), cut, PngBytes(4, 4, kOrange), JpegBytes(4, 4, kOrange)};
+    for (const Bytes& bytes : cases)
+        EXPECT_TRUE(DecodeBitmap(bytes).isNull()) << bytes.size();
+}
+
+class ArchivePictureTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteBytes(folder / "a.dat", ArchiveBytes({
+                                          {"fot\\kot.jpg", JpegBytes(40, 30, kOrange)},
+                                          {"fot\\zepsuty.jpg", BytesOf("broken")},
+                                          {"std\\glosnik.bmp", BitmapBytes(6, 4, kOrange)},
+                                          {"std\\obraz.png", PngBytes(6, 4, kOrange)},
+                                      }));
+        // An entry whose data lies past the end of the file.
+        Bytes outside = DirectoryBytes(1, {{"fot\\daleko.jpg", 1 << 20, 100}});
+        WriteBytes(folder / "outside.dat", outside);
+    }
+    TempFolder folder;
+    PictureHolder holder;
+};
+
+TEST_F(ArchivePictureTest, LoadJpgEntryGivesAnEmptyPictureThenTheDecodedOne)
+{
+    RESDATFILE archive(folder / "a.dat");
+    EXPECT_EQ(archive.LoadJpgEntry(archive.FindEntry("fot\\kot.jpg"), holder), 1);
+    ASSERT_EQ(holder.pictures.size(), 2u);
+    EXPECT_TRUE(holder.pictures[0].isNull());
+    EXPECT_EQ(holder.last().size(), QSize(40, 30));
+    ExpectColourNear(holder.last(), kOrange);
+}
+
+TEST_F(ArchivePictureTest, LoadJpgEntryFailuresRaiseAndLeaveAnEmptyPicture)
+{
+    RESDATFILE archive(folder / "a.dat");
+    RESDATFILE outside(folder / "outside.dat");
+    struct Case {
+        RESDATFILE* archive;
+        int index;
+    } cases[] = {
+        {&archive, archive.FindEntry("fot\\zepsuty.jpg")},
+        {&archive, archive.FindEntry("std\\glosnik.bmp")},
+        {&archive, -1},
+        {&archive, 99},
+        {&outside, 0},
+    };
+    for (const Case& c : cases) {
+        holder.pictures.clear();
+        EXPECT_THROW(c.archive->LoadJpgEntry(c.index, holder), PictureError) << c.index;
+        ASSERT_FALSE(holder.pictures.empty());
+        EXPECT_TRUE(holder.last().isNull());
+    }
+    EXPECT_EQ(outside.readCount(), 0);
+}
+
+TEST_F(ArchivePictureTest, LoadBitmapEntryAndLoadPicture)
+{
+    RESDATFILE archive(folder / "a.dat");
+    EXPECT_EQ(archive.LoadBitmapEntry(archive.FindEntry("std\\glosnik.bmp"), holder), 1);
+    EXPECT_EQ(holder.last().size(), QSize(6, 4));
+
+    struct Case {
+        const char* name;
+        int result;
+        bool picture;
+    } cases[] = {
+        {"STD\\GLOSNIK.BMP", 1, true},
+        {"std\\obraz.png", 0, false},   // the bitmap decoder does not read PNG
+        {"fot\\kot.jpg", 0, false},
+        {"std\\brak.bmp", -1, false},
+    };
+    for (const Case& c : cases) {
+        holder.pictures.clear();
+        EXPECT_EQ(archive.LoadPicture(c.name, holder, false), c.result) << c.name;
+        EXPECT_EQ(!holder.pictures.empty() && !holder.last().isNull(), c.picture) << c.name;
+    }
+    RESDATFILE outside(folder / "outside.dat");
+    EXPECT_EQ(outside.LoadBitmapEntry(0, holder), 0);
+    EXPECT_TRUE(holder.last().isNull());
+}
+
+TEST_F(ArchivePictureTest, LoadPictureFromAFileByItsExtension)
+{
+    WriteBytes(folder / "kot.JPG", JpegBytes(9, 7, kOrange));
+    WriteBytes(folder / "mysz.bmp", BitmapBytes(3, 2, kOrange));
+    WriteBytes(folder / "pies.png", PngBytes(5, 5, kOrange));
+    WriteBytes(folder / "zepsuty.jpg", BytesOf("broken"));
+    WriteBytes(folder / "jpeg.bmp", JpegBytes(4, 4, kOrange));
+    RESDATFILE archive(folder / "a.dat");
+    struct Case {
+        const char* name;
+        int result;
+        QSize size;
+    } cases[] = {
+        {"kot.JPG", 1, {9, 7}},
+        {"mysz.bmp", 1, {3, 2}},
+        {"pies.png", 1, {5, 5}},
+        {"zepsuty.jpg", 0, {}},
+        {"jpeg.bmp", 0, {}},
+        {"brak.jpg", -1, {}},
+    };
+    for (const Case& c : cases) {
+        holder.pictures.clear();
+        const std::string path = (folder / c.name).string();
+        EXPECT_EQ(archive.LoadPicture(path, holder, true), c.result) << c.name;
+        if (c.result == 1)
+            EXPECT_EQ(holder.last().size(), c.size) << c.name;
+        else
+            EXPECT_TRUE(holder.pictures.empty() || holder.last().isNull()) << c.name;
+    }
+    EXPECT_EQ(archive.readCount(), 0);
+}
+
+} // namespace
+} // namespace sentara
