@@ -1,0 +1,199 @@
+// The archive commands of the sentara tool, run as a separate program: the
+// binary lies next to this test program.
+#include "platform/text.h"
+#include "resources/archive.h"
+#include "resources/archive_fixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace sentara {
+namespace {
+
+using namespace sentara::literals;
+using namespace sentara::testing;
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+fs::path ToolPath()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path() / "sentara";
+}
+
+// Runs the tool with `args`, standard output and error captured in files.
+ToolRun RunTool(const std::vector<std::string>& args, const TempFolder& folder)
+{
+    const fs::path tool = ToolPath();
+    if (!fs::exists(tool)) {
+        ADD_FAILURE() << "build the sentara target first: " << tool;
+        return {};
+    }
+    const fs::path outPath = folder / ".out", errPath = folder / ".err";
+    const pid_t child = fork();
+    if (child == 0) {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, 1);
+        dup2(err, 2);
+        std::vector<char*> argv{const_cast<char*>(tool.c_str())};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(tool.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ToolRun run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const Bytes out = ReadBytes(outPath), err = ReadBytes(errPath);
+    run.out.assign(out.begin(), out.end());
+    run.err.assign(err.begin(), err.end());
+    return run;
+}
+
+class CliArchiveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteBytes(source / "orv_Sentaraekst.txt", BytesOf("POZIOM 1\n"));
+        WriteBytes(source / "fot" / "Żółw.JPG", JpegBytes(8, 8, 0xFF00FF00));
+        WriteBytes(source / "wav" / "Ąę ŁŚ źż.wav", WaveBytes(0.01));
+        WriteBytes(source / "std" / "_głośnik.bmp", BitmapBytes(2, 2, 0xFF0000FF));
+        WriteBytes(source / "std" / "puste", {});
+    }
+    ToolRun Tool(const std::vector<std::string>& args) { return RunTool(args, work); }
+    std::string Archive() const { return (work / "out.dat").string(); }
+
+    TempFolder work, source;
+};
+
+TEST_F(CliArchiveTest, PackListExtractRoundTrip)
+{
+    const ToolRun pack = Tool({"pack", source.path().string(), Archive()});
+    ASSERT_EQ(pack.status, 0) << pack.err;
+
+    const ToolRun list = Tool({"list", Archive()});
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out,
+              "0 2 " + std::to_string(JpegBytes(8, 8, 0xFF00FF00).size()) + " fot\\żółw.jpg\n"
+              "1 1 9 orv_sentaraekst.txt\n"
+              "2 4 " + std::to_string(BitmapBytes(2, 2, 0xFF0000FF).size()) + " std\\_głośnik.bmp\n"
+              "3 255 0 std\\puste\n"
+              "4 3 " + std::to_string(WaveBytes(0.01).size()) + " wav\\ąę łś źż.wav\n");
+
+    const ToolRun json = Tool({"list", "--json", Archive()});
+    ASSERT_EQ(json.status, 0) << json.err;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json.out), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out;
+    const QJsonArray entries = document.object()["entries"].toArray();
+    ASSERT_EQ(entries.size(), 5);
+    const QJsonObject turtle = entries[0].toObject();
+    EXPECT_EQ(turtle["index"].toInt(), 0);
+    EXPECT_EQ(turtle["name"].toString(), QString::fromUtf8("fot\\żółw.jpg"));
+    EXPECT_EQ(turtle["kind"].toInt(), 2);
+    EXPECT_EQ(turtle["size"].toInt(), int(JpegBytes(8, 8, 0xFF00FF00).size()));
+    RESDATFILE archive(Archive());
+    EXPECT_EQ(turtle["offset"].toInt(), archive.directory()[0].offset);
+    EXPECT_TRUE(json.out.starts_with(R"({"entries":[{"index":0,"name":"fot\\żółw.jpg","kind":2,"offset":)"))
+        << json.out;
+
+    // Every file comes back byte for byte, asked for in any case.
+    struct Case {
+        const char* name;
+        fs::path file;
+    } cases[] = {
+        {"FOT\\ŻÓŁW.jpg", source / "fot" / "Żółw.JPG"},
+        {"wav\\ĄĘ łś ŹŻ.WAV", source / "wav" / "Ąę ŁŚ źż.wav"},
+        {"std\\_głośnik.bmp", source / "std" / "_głośnik.bmp"},
+        {"std\\puste", source / "std" / "puste"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun extract = Tool({"extract", Archive(), c.name});
+        ASSERT_EQ(extract.status, 0) << c.name << extract.err;
+        EXPECT_EQ(BytesOf(extract.out), ReadBytes(c.file)) << c.name;
+    }
+    const ToolRun toFile = Tool({"extract", Archive(), "orv_Sentaraekst.txt", "-o", (work / "m.txt").string()});
+    ASSERT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(ReadBytes(work / "m.txt"), BytesOf("POZIOM 1\n"));
+}
+
+TEST_F(CliArchiveTest, MissingEntryExitsWithOne)
+{
+    ASSERT_EQ(Tool({"pack", source.path().string(), Archive()}).status, 0);
+    for (const char* name : {"fot\\brak.jpg", "fot/żółw.jpg", "日本.txt"}) {
+        const ToolRun run = Tool({"extract", Archive(), name});
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("sentara: ")) << run.err;
+    }
+}
+
+TEST_F(CliArchiveTest, ErrorsAreOneLineWithStatusTwo)
+{
+    WriteBytes(work / "damaged.dat", DirectoryBytes(4, {{"a", 0, 0}}));
+    WriteBytes(source / "日本.txt", BytesOf("x"));
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{}, "no command"},
+        {{"frobnicate"}, "unknown command"},
+        {{"list"}, "missing arguments"},
+        {{"list", "a.dat", "b.dat"}, "unexpected argument"},
+        {{"list", "--xml", "a.dat"}, "unknown option --xml"},
+        {{"list", (work / "none.dat").string()}, "cannot open"},
+        {{"list", work.path().string()}, "cannot open"},
+        {{"list", (work / "damaged.dat").string()}, "1 of 4 records kept"},
+        {{"extract", (work / "damaged.dat").string(), "a"}, "damaged directory"},
+        {{"extract", "a.dat", "x", "-o"}, "needs a value"},
+        {{"pack", (work / "none").string(), Archive()}, "does not exist"},
+        {{"pack", source.path().string(), Archive()}, "日本.txt cannot be written in Windows-1250"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Tool(c.args);
+        EXPECT_EQ(run.status, 2) << c.says;
+        EXPECT_TRUE(run.err.starts_with("sentara: ")) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(Archive()));
+}
+
+TEST_F(CliArchiveTest, PackSkipsTheArchiveItWritesAndReplacesAnOldOne)
+{
+    const std::string inside = (source / "out.dat").string();
+    WriteBytes(inside, BytesOf("stale"));
+    ASSERT_EQ(Tool({"pack", source.path().string(), inside}).status, 0);
+    RESDATFILE archive(inside);
+    EXPECT_EQ(archive.problem(), "");
+    EXPECT_EQ(archive.FindEntry("out.dat"), -1);
+    EXPECT_EQ(archive.directory().size(), 5u);
+}
+
+TEST_F(CliArchiveTest, HelpNamesEveryCommand)
+{
+    const ToolRun help = Tool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* usage : {"pack SRC_DIR OUT.dat", "list ARCHIVE [--json]", "extract ARCHIVE NAME [-o FILE]"})
+        EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
+    const ToolRun command = Tool({"extract", "--help"});
+    EXPECT_EQ(command.status, 0);
+    EXPECT_TRUE(command.out.starts_with("usage: sentara extract ARCHIVE NAME [-o FILE]")) << command.out;
+}
+
+} // namespace
+} // namespace sentara

@@ -1,0 +1,106 @@
+// sentara: the command-line companion of the module. Dispatches to the
+// registered commands and turns their errors into "sentara: ..." lines.
+#include "cli_util.h"
+#include "command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace sentara::cli {
+
+namespace {
+
+std::vector<Command>& Registry()
+{
+    static std::vector<Command> commands;
+    return commands;
+}
+
+void PrintToolHelp(std::FILE* out)
+{
+    std::fprintf(out,
+                 "usage: sentara COMMAND [ARGUMENTS]\n"
+                 "       sentara COMMAND --help\n\n"
+                 "Texts on the command line and in the output are UTF-8.\n\n"
+                 "Commands:\n");
+    for (const Command& command : Commands())
+        std::fprintf(out, "  %-10s %s\n", command.name, command.summary);
+    std::fprintf(out, "\nUsage of each command:\n");
+    for (const Command& command : Commands())
+        std::fprintf(out, "  sentara %s\n", command.usage);
+}
+
+void PrintCommandHelp(const Command& command)
+{
+    std::printf("usage: sentara %s\n\n%s\n", command.usage, command.summary);
+}
+
+bool IsHelp(const std::string& arg)
+{
+    return arg == "--help" || arg == "-h";
+}
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "sentara: %s\n", message.c_str());
+    return 2;
+}
+
+} // namespace
+
+RegisterCommand::RegisterCommand(const Command& command)
+{
+    auto& commands = Registry();
+    const auto at = std::lower_bound(commands.begin(), commands.end(), command, [](const Command& a, const Command& b) {
+        return std::string_view(a.name) < std::string_view(b.name);
+    });
+    commands.insert(at, command);
+}
+
+const std::vector<Command>& Commands()
+{
+    return Registry();
+}
+
+const Command* FindCommand(std::string_view name)
+{
+    for (const Command& command : Commands())
+        if (name == command.name)
+            return &command;
+    return nullptr;
+}
+
+int Main(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty())
+        return Fail("no command given (try 'sentara --help')");
+    if (IsHelp(arguments[0]) || arguments[0] == "help") {
+        PrintToolHelp(stdout);
+        return 0;
+    }
+    const Command* command = FindCommand(arguments[0]);
+    if (command == nullptr)
+        return Fail("unknown command '" + arguments[0] + "' (try 'sentara --help')");
+    std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+    if (std::any_of(rest.begin(), rest.end(), IsHelp)) {
+        PrintCommandHelp(*command);
+        return 0;
+    }
+    try {
+        return command->run(rest);
+    } catch (const UsageError& error) {
+        return Fail(std::string(command->name) + ": " + error.what() + " (usage: sentara " + command->usage + ")");
+    } catch (const std::exception& error) {
+        return Fail(std::string(command->name) + ": " + error.what());
+    }
+}
+
+} // namespace sentara::cli
+
+int main(int argc, char** argv)
+{
+    return sentara::cli::Main(std::vector<std::string>(argv + 1, argv + argc));
+}
