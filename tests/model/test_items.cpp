@@ -1,0 +1,265 @@
+#include "model/items.h"
+
+#include "platform/clock.h"
+
+#include <gtest/gtest.h>
+
+namespace sentara {
+namespace {
+
+CCwSentara TwoSentenceItem()
+{
+    CCwSentara item(2);
+    item.pictureName = "mama";
+    item.caption = "Mama gotuje";
+    item.SetBeforeText(0, "Mama kroi ");
+    item.SetAnswer(0, "chleb");
+    item.SetAfterText(0, ".");
+    item.SetBeforeText(1, "Mama pije ");
+    item.SetAnswer(1, "herbatę");
+    item.SetAfterText(1, "!");
+    return item;
+}
+
+TEST(CCwSentara, ConstructionGivesEmptySentences)
+{
+    const CCwSentara item(3);
+    EXPECT_EQ(item.sentenceCount, 3);
+    EXPECT_EQ(item.beforeTexts, std::vector<std::string>(3));
+    EXPECT_EQ(item.afterTexts, std::vector<std::string>(3));
+    EXPECT_EQ(item.answers, std::vector<std::string>(3));
+    EXPECT_FALSE(item.pictureNameExpanded);
+
+    const CCwSentara none(-2);
+    EXPECT_TRUE(none.answers.empty());
+}
+
+TEST(CCwSentara, SettersIgnoreIndexesOutsideTheSentences)
+{
+    CCwSentara item(4);
+    for (int i : {4, 5, -1}) {
+        item.SetBeforeText(i, "x");
+        item.SetAfterText(i, "x");
+        item.SetAnswer(i, "x");
+    }
+    EXPECT_EQ(item.beforeTexts, std::vector<std::string>(4));
+    EXPECT_EQ(item.afterTexts, std::vector<std::string>(4));
+    EXPECT_EQ(item.answers, std::vector<std::string>(4));
+
+    item.SetAnswer(3, "kot");
+    EXPECT_EQ(item.answers[3], "kot");
+}
+
+TEST(CCwSentara, ExpandPictureName)
+{
+    const struct {
+        const char* name;
+        const char* expanded;
+    } cases[] = {{"kot", "v:\\kot.jpg"}, {"", "v:\\.jpg"}, {"mama w kuchni", "v:\\mama w kuchni.jpg"}};
+    for (const auto& c : cases) {
+        CCwSentara item(1);
+        item.pictureName = c.name;
+        item.ExpandPictureName();
+        EXPECT_EQ(item.pictureName, c.expanded) << c.name;
+        EXPECT_TRUE(item.pictureNameExpanded);
+    }
+}
+
+TEST(SameSentences, ComparesBeforeAndAfterTextsExactlyOnly)
+{
+    const CCwSentara a = TwoSentenceItem();
+    CCwSentara b = a;
+    b.pictureName = "inny";
+    b.SetAnswer(0, "bułkę");
+    EXPECT_TRUE(SameSentences(a, b));
+
+    CCwSentara upper = a;
+    upper.SetBeforeText(0, "MAMA kroi ");
+    EXPECT_FALSE(SameSentences(a, upper));
+
+    CCwSentara after = a;
+    after.SetAfterText(1, "?");
+    EXPECT_FALSE(SameSentences(a, after));
+
+    CCwSentara shorter(1);
+    shorter.SetBeforeText(0, "Mama kroi ");
+    shorter.SetAfterText(0, ".");
+    EXPECT_FALSE(SameSentences(a, shorter));
+}
+
+TEST(CPoziom, ItemAtYieldsTheFirstItemWithTheSameSentences)
+{
+    CPoziom<CCwSentara> level;
+    CCwSentara first = TwoSentenceItem();
+    first.pictureName = "v:\\pierwszy.jpg";
+    CCwSentara second = TwoSentenceItem();
+    second.pictureName = "v:\\drugi.jpg";
+    CCwSentara other(1);
+    other.SetBeforeText(0, "To jest ");
+    other.pictureName = "v:\\kot.jpg";
+    level.Add(first);
+    level.Add(other);
+    level.Add(second);
+
+    ASSERT_EQ(level.Count(), 3);
+    EXPECT_EQ(level.ItemAt(0).pictureName, "v:\\pierwszy.jpg");
+    EXPECT_EQ(level.ItemAt(1).pictureName, "v:\\kot.jpg");
+    EXPECT_EQ(level.ItemAt(2).pictureName, "v:\\pierwszy.jpg");
+    EXPECT_EQ(level.Items()[2].pictureName, "v:\\drugi.jpg");
+}
+
+TEST(CPoziom, ItemAtOutsideTheLevelGivesAnEmptyItem)
+{
+    CPoziom<CCwSentara> level;
+    EXPECT_EQ(level.ItemAt(0).sentenceCount, 0);
+    level.Add(TwoSentenceItem());
+    EXPECT_EQ(level.ItemAt(1).sentenceCount, 0);
+    EXPECT_EQ(level.ItemAt(-1).sentenceCount, 0);
+    EXPECT_TRUE(level.ItemAt(5).answers.empty());
+}
+
+TEST(CThisCwiczenie, TextsOfAnIndexOutsideTheSentencesReadSentenceZero)
+{
+    CThisCwiczenie task;
+    task.SetItem(TwoSentenceItem());
+    EXPECT_EQ(task.sentenceCount, 2);
+    EXPECT_EQ(task.AnswerOf(1), "herbatę");
+    EXPECT_EQ(task.AfterTextOf(1), "!");
+    for (int i : {2, 7, -1}) {
+        EXPECT_EQ(task.AnswerOf(i), "chleb") << i;
+        EXPECT_EQ(task.BeforeTextOf(i), "Mama kroi ") << i;
+        EXPECT_EQ(task.AfterTextOf(i), ".") << i;
+    }
+}
+
+TEST(CThisCwiczenie, ItemWithoutSentencesReadsEmptyTexts)
+{
+    CThisCwiczenie task;
+    task.SetItem(CCwSentara(0));
+    EXPECT_EQ(task.AnswerOf(0), "");
+    EXPECT_EQ(task.BeforeTextOf(3), "");
+    // A count written directly past the item's lists is not trusted either.
+    task.SetItem(TwoSentenceItem());
+    task.sentenceCount = 4;
+    EXPECT_EQ(task.AnswerOf(3), "");
+    EXPECT_EQ(task.AnswerOf(1), "herbatę");
+}
+
+TEST(CThisCwiczenie, SetCurrentSentenceAcceptsZeroToFour)
+{
+    const struct {
+        int index;
+        int expected;
+    } cases[] = {{4, 4}, {5, 2}, {-1, 2}, {0, 0}, {2, 2}};
+    for (const auto& c : cases) {
+        CThisCwiczenie task;
+        task.SetCurrentSentence(2);
+        task.SetCurrentSentence(c.index);
+        EXPECT_EQ(task.currentSentence, c.expected) << c.index;
+    }
+}
+
+TEST(CThisCwiczenie, ResetTaskClearsTheTaskButKeepsTheItem)
+{
+    FakeClock clock(46000.0 + 0.5);
+    ScopedClock installed(clock);
+    CThisCwiczenie task;
+    task.SetItem(TwoSentenceItem());
+    task.State = 3;
+    task.TimedOut = 1;
+    task.Countdown = 9;
+    task.Pauses = 2;
+    task.SavedState = 4;
+    task.SavedCountdown = 5;
+    task.IsCorrect = true;
+    task.Corrections = 1;
+    task.PauseTime = 0.1;
+    task.SavedCaption = "pauza";
+    task.currentSentence = 3;
+    task.Replays = 2;
+    task.SoundPending = true;
+    clock.AdvanceSeconds(30);
+
+    task.ResetTask();
+
+    EXPECT_EQ(task.State, 0);
+    EXPECT_EQ(task.TimedOut, 0);
+    EXPECT_EQ(task.Countdown, 0);
+    EXPECT_EQ(task.Pauses, 0);
+    EXPECT_EQ(task.SavedState, 0);
+    EXPECT_EQ(task.SavedCountdown, 0);
+    EXPECT_FALSE(task.IsCorrect);
+    EXPECT_EQ(task.Corrections, 0);
+    EXPECT_EQ(task.PauseTime, 0.0);
+    EXPECT_EQ(task.SavedCaption, "");
+    EXPECT_EQ(task.currentSentence, 0);
+    EXPECT_EQ(task.Replays, 0);
+    EXPECT_FALSE(task.SoundPending);
+    // The time of day alone: the date part is gone.
+    EXPECT_NEAR(task.StartTime, 0.5 + 30 * kOneSecond, 1e-9);
+    EXPECT_EQ(task.sentenceCount, 2);
+    EXPECT_EQ(task.AnswerOf(1), "herbatę");
+    EXPECT_EQ(task.maxSentences, 4);
+}
+
+TEST(CThisCwiczenie, ResetThroughTheSharedPartResetsThisExercisesFieldsToo)
+{
+    CThisCwiczenie task;
+    task.Replays = 3;
+    CBaseAktualneCw& shared = task;
+    shared.ResetTask();
+    EXPECT_EQ(task.Replays, 0);
+}
+
+TEST(CThisCwiczenie, NewTaskHoldsFourEmptySentences)
+{
+    const CThisCwiczenie task;
+    EXPECT_EQ(task.item.sentenceCount, 4);
+    EXPECT_EQ(task.item.answers.size(), 4u);
+    EXPECT_EQ(task.AnswerOf(3), "");
+}
+
+TEST(ReactionTimeOf, ShortOrNegativeSpansCountOneSecond)
+{
+    const double start = 0.5;
+    const struct {
+        double endSeconds, pauseSeconds, expectedSeconds;
+    } cases[] = {
+        {0.4, 0, 1},    // judged within the first second
+        {0.0, 0, 1},
+        {-3, 0, 1},     // the clock went backwards
+        {12, 11.5, 1},  // almost all of it paused
+        {5.7, 0, 5.7},  // kept as it is, milliseconds included
+        {20, 4, 16},
+    };
+    for (const auto& c : cases) {
+        const TimeValue reaction
+            = ReactionTimeOf(start + c.endSeconds * kOneSecond, start, c.pauseSeconds * kOneSecond);
+        EXPECT_NEAR(reaction / kOneSecond, c.expectedSeconds, 1e-6) << c.endSeconds;
+    }
+}
+
+TEST(ResultOfTask, CopiesTheTaskAndCapsCorrections)
+{
+    CThisCwiczenie task;
+    task.StartTime = 0.25;
+    task.PauseTime = 2 * kOneSecond;
+    task.Pauses = 1;
+    task.Corrections = 5;
+    task.IsCorrect = true;
+    task.TimedOut = 0;
+    task.Replays = 2;
+
+    const CWyniki result = ResultOfTask(task, 0.25 + 10 * kOneSecond, 2, 4);
+    EXPECT_EQ(result.Pauses, 1);
+    EXPECT_EQ(result.Corrections, 2);
+    EXPECT_NEAR(result.PauseTime / kOneSecond, 2, 1e-6);
+    EXPECT_NEAR(result.ReactionTime / kOneSecond, 8, 1e-6);
+    EXPECT_TRUE(result.IsCorrect);
+    EXPECT_EQ(result.Level, 5);
+    EXPECT_EQ(result.Replays, 2);
+    EXPECT_EQ(result.reserved, 0);
+}
+
+} // namespace
+} // namespace sentara

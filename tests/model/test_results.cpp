@@ -1,0 +1,216 @@
+#include "model/results.h"
+
+#include "platform/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace sentara {
+namespace {
+
+struct TaskSpec {
+    double seconds = 5;
+    bool correct = true;
+    int timedOut = 0;
+    int level = 1;
+    int corrections = 0;
+    int pauses = 0;
+    int replays = 0;
+    double pauseSeconds = 0;
+};
+
+CWyniki Task(const TaskSpec& spec)
+{
+    CWyniki task;
+    task.ReactionTime = spec.seconds * kOneSecond;
+    task.PauseTime = spec.pauseSeconds * kOneSecond;
+    task.IsCorrect = spec.correct;
+    task.TimedOut = spec.timedOut;
+    task.Level = spec.level;
+    task.Corrections = spec.corrections;
+    task.Pauses = spec.pauses;
+    task.Replays = spec.replays;
+    return task;
+}
+
+TRN_RESULTS FreshTotals()
+{
+    TRN_RESULTS totals{};
+    ResetTotals(totals);
+    return totals;
+}
+
+TRN_RESULTS Block(const std::vector<TaskSpec>& specs)
+{
+    std::vector<CWyniki> tasks;
+    for (const TaskSpec& spec : specs)
+        tasks.push_back(Task(spec));
+    const std::optional<TRN_RESULTS> block = SummariseBlock(tasks);
+    EXPECT_TRUE(block.has_value());
+    return block.value_or(TRN_RESULTS{});
+}
+
+TEST(ResetTotals, SetsResetValuesAndLeavesHostFieldsAlone)
+{
+    FakeClock clock(46000.25);
+    ScopedClock installed(clock);
+    static const char props[] = "a=1";
+    TRN_RESULTS totals;
+    std::memset(&totals, 0x5A, sizeof totals);
+    totals.HostArg1 = 7;
+    totals.HostArg2 = 42;
+    totals.Percent = 99.0;
+    totals.UsrBreak = 1;
+    totals.Script = nullptr;
+    totals.Props = props;
+
+    ResetTotals(totals);
+
+    EXPECT_DOUBLE_EQ(totals.StartTime, 46000.25);
+    EXPECT_EQ(totals.WorkTime, 0.0);
+    EXPECT_EQ(totals.PauseTime, 0.0);
+    EXPECT_EQ(totals.LevelStart, 100);
+    for (int value : {totals.LevelStop, totals.Correct, totals.Incorrect, totals.Total,
+                      totals.TimeExp, totals.Pauses, totals.Replays, totals.Corrections})
+        EXPECT_EQ(value, 0);
+    EXPECT_EQ(totals.Score, 0.0f);
+    EXPECT_EQ(totals.MinReaction, 60.0f);
+    EXPECT_EQ(totals.MaxReaction, 0.0f);
+    EXPECT_EQ(totals.AvgReaction, 0.0f);
+    EXPECT_EQ(totals.HostArg1, 7);
+    EXPECT_EQ(totals.HostArg2, 42);
+    EXPECT_EQ(totals.Percent, 99.0);
+    EXPECT_EQ(totals.UsrBreak, 1);
+    EXPECT_EQ(totals.Props, props);
+}
+
+TEST(SummariseBlock, EmptyTaskListGivesNoBlock)
+{
+    EXPECT_FALSE(SummariseBlock({}).has_value());
+}
+
+TEST(SummariseBlock, BlockOfTimeOutsKeepsUntouchedReactionsAndFoldsToMinimumOne)
+{
+    const TRN_RESULTS block = Block({{.seconds = 60, .correct = false, .timedOut = 1},
+                                     {.seconds = 61, .correct = false, .timedOut = 1}});
+    EXPECT_EQ(block.MinReaction, 60.0f);
+    EXPECT_EQ(block.MaxReaction, 0.0f);
+    EXPECT_EQ(block.AvgReaction, 0.0f);  // no answered task: nothing divided
+    EXPECT_EQ(block.TimeExp, 2);
+    // c = 0, t = 1: (0 - 0.5) / 1.8 * 200
+    EXPECT_NEAR(block.Score, -55.5556f, 1e-3f);
+
+    TRN_RESULTS totals = FreshTotals();
+    FoldBlocks(totals, {block});
+    EXPECT_EQ(totals.MinReaction, 1.0f);
+    EXPECT_EQ(totals.MaxReaction, 0.0f);
+}
+
+TEST(SummariseBlock, AverageCountsCorrectTasksButDividesByAnsweredTasks)
+{
+    const TRN_RESULTS block = Block({
+        {.seconds = 4.9, .correct = true},    // whole seconds: 4
+        {.seconds = 6, .correct = true},
+        {.seconds = 10, .correct = false},    // in min/max and the divisor only
+        {.seconds = 50, .correct = true, .timedOut = 1},  // in nothing
+    });
+    EXPECT_EQ(block.Total, 4);
+    EXPECT_EQ(block.Correct, 3);
+    EXPECT_EQ(block.Incorrect, 1);
+    EXPECT_EQ(block.TimeExp, 1);
+    EXPECT_FLOAT_EQ(block.AvgReaction, 10.0f / 3.0f);
+    EXPECT_EQ(block.MinReaction, 4.0f);
+    EXPECT_EQ(block.MaxReaction, 10.0f);
+}
+
+TEST(SummariseBlock, ScoreWeighsCorrectionsAndTimeOuts)
+{
+    std::vector<TaskSpec> specs(7, TaskSpec{.correct = true});
+    specs[0].corrections = 2;
+    specs[1].corrections = 3;
+    specs.push_back({.correct = false});
+    specs.push_back({.correct = false, .timedOut = 1});
+    specs.push_back({.correct = false, .timedOut = 1});
+
+    const TRN_RESULTS block = Block(specs);
+    EXPECT_EQ(block.Corrections, 5);
+    // c = 0.7, k = 0.5, t = 0.2: 0.2 / (1 + 0.1 + 0.16) * 200
+    EXPECT_NEAR(block.Score, 31.7460f, 1e-3f);
+}
+
+TEST(SummariseBlock, SumsCountsAndTimesAndTakesFirstAndLastLevel)
+{
+    const TRN_RESULTS block = Block({
+        {.seconds = 3, .level = 4, .pauses = 1, .replays = 2, .pauseSeconds = 10},
+        {.seconds = 7, .level = 2, .pauses = 2, .replays = 0, .pauseSeconds = 5},
+        {.seconds = 5, .level = 3, .pauses = 0, .replays = 1, .pauseSeconds = 0},
+    });
+    EXPECT_EQ(block.LevelStart, 4);  // the first task's, not the smallest
+    EXPECT_EQ(block.LevelStop, 3);
+    EXPECT_EQ(block.Pauses, 3);
+    EXPECT_EQ(block.Replays, 3);
+    EXPECT_NEAR(block.WorkTime, 15 * kOneSecond, 1e-12);
+    EXPECT_NEAR(block.PauseTime, 15 * kOneSecond, 1e-12);
+    EXPECT_EQ(block.Score, 100.0f);  // all correct, nothing weighing it down
+}
+
+TEST(FoldBlocks, TwoBlocksAreSummedAndAveraged)
+{
+    const TRN_RESULTS first = Block({{.seconds = 4, .level = 3}, {.seconds = 8, .level = 3}});
+    const TRN_RESULTS second = Block({{.seconds = 2, .level = 2}, {.seconds = 20, .correct = false, .level = 2}});
+    TRN_RESULTS totals = FreshTotals();
+    FoldBlocks(totals, {first, second});
+
+    EXPECT_EQ(totals.Total, 4);
+    EXPECT_EQ(totals.Correct, 3);
+    EXPECT_EQ(totals.Incorrect, 1);
+    EXPECT_EQ(totals.LevelStart, 2);
+    EXPECT_EQ(totals.LevelStop, 2);
+    EXPECT_EQ(totals.MinReaction, 2.0f);
+    EXPECT_EQ(totals.MaxReaction, 20.0f);
+    // Block averages 6 and 1 (2 / 2 answered); block scores 100 and 0.
+    EXPECT_FLOAT_EQ(totals.AvgReaction, 3.5f);
+    EXPECT_FLOAT_EQ(totals.Score, 50.0f);
+    EXPECT_NEAR(totals.WorkTime, 34 * kOneSecond, 1e-12);
+}
+
+TEST(FoldBlocks, LevelStartIsTheSmallestBlockStartAndLevelStopTheLastBlocks)
+{
+    TRN_RESULTS totals = FreshTotals();
+    FoldBlocks(totals, {Block({{.level = 5}}), Block({{.level = 3}, {.level = 4}}), Block({{.level = 4}, {.level = 6}})});
+    EXPECT_EQ(totals.LevelStart, 3);
+    EXPECT_EQ(totals.LevelStop, 6);
+}
+
+TEST(FoldBlocks, LevelWrittenBeforehandStaysWhenSmaller)
+{
+    TRN_RESULTS totals = FreshTotals();
+    totals.LevelStart = 1;  // a pause screen wrote the starting level
+    FoldBlocks(totals, {Block({{.level = 4}})});
+    EXPECT_EQ(totals.LevelStart, 1);
+}
+
+TEST(FoldBlocks, BlockOfTimeOutsFirstDoesNotHideALaterMinimum)
+{
+    const TRN_RESULTS timeouts = Block({{.seconds = 60, .correct = false, .timedOut = 1}});
+    const TRN_RESULTS answered = Block({{.seconds = 5}, {.seconds = 9}});
+    TRN_RESULTS totals = FreshTotals();
+    FoldBlocks(totals, {timeouts, answered});
+    EXPECT_EQ(totals.MinReaction, 5.0f);
+    EXPECT_EQ(totals.MaxReaction, 9.0f);
+}
+
+TEST(FoldBlocks, NoBlocksLeaveTheTotalsUntouched)
+{
+    TRN_RESULTS totals = FreshTotals();
+    totals.Score = 12.5f;
+    FoldBlocks(totals, {});
+    EXPECT_EQ(totals.MinReaction, 60.0f);  // the 1.0 rule needs a folded block
+    EXPECT_EQ(totals.MaxReaction, 0.0f);
+    EXPECT_EQ(totals.LevelStart, 100);
+    EXPECT_EQ(totals.Score, 12.5f);
+}
+
+} // namespace
+} // namespace sentara
