@@ -1,0 +1,89 @@
+#include "toolkit/button.h"
+
+#include "toolkit/form.h"
+
+#include <QPointer>
+
+#include <typeinfo>
+
+namespace tk {
+
+TButton::TButton(TControl* parent)
+{
+    setAutoDefault(false);
+    QObject::connect(this, &QPushButton::clicked, this, [this] { Click(); });
+    InitControl(parent);
+    SetBoundsRaw(Left(), Top(), 75, 25);
+}
+
+tk::Kind TButton::Kind() const
+{
+    return typeid(*this) == typeid(TButton) ? tk::Kind::Button : tk::Kind::Other;
+}
+
+TForm* TButton::OwnerForm() const
+{
+    for (QWidget* widget = parentWidget(); widget; widget = widget->parentWidget())
+        if (auto* form = dynamic_cast<TForm*>(widget))
+            return form;
+    return nullptr;
+}
+
+void TButton::RegisterRoles()
+{
+    TForm* form = OwnerForm();
+    if (!form)
+        return;
+    if (default_)
+        form->SetDefaultButton(this);
+    if (cancel_)
+        form->SetCancelButton(this);
+}
+
+void TButton::SetDefault(bool on)
+{
+    default_ = on;
+    setDefault(on);
+    if (TForm* form = OwnerForm()) {
+        if (on)
+            form->SetDefaultButton(this);
+        else if (form->DefaultButton() == this)
+            form->SetDefaultButton(nullptr);
+    }
+}
+
+void TButton::SetCancel(bool on)
+{
+    cancel_ = on;
+    if (TForm* form = OwnerForm()) {
+        if (on)
+            form->SetCancelButton(this);
+        else if (form->CancelButton() == this)
+            form->SetCancelButton(nullptr);
+    }
+}
+
+void TButton::AfterParentChange()
+{
+    RegisterRoles();
+}
+
+void TButton::Click()
+{
+    QPointer<QObject> alive(this);
+    TForm* form = OwnerForm();
+    QPointer<QObject> formAlive(form);
+    TControl::Click();
+    if (alive && formAlive && form && modalResult_ != mrNone)
+        form->SetModalResult(modalResult_);
+}
+
+QString TButton::CaptionText() const { return text(); }
+void TButton::SetCaptionText(const QString& text) { setText(text); }
+
+void TButton::ApplyColor()
+{
+    TControl::ApplyColor();
+}
+
+} // namespace tk

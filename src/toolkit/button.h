@@ -1,0 +1,50 @@
+// TButton: a push button. A non-zero ModalResult ends the modal showing of
+// its form when clicked; Default makes Enter click it, Cancel makes Esc
+// click it.
+#pragma once
+
+#include "toolkit/control_base.h"
+
+#include <QPushButton>
+
+namespace tk {
+
+class TForm;
+
+class TButton : public detail::ControlBase<QPushButton> {
+public:
+    explicit TButton(TControl* parent = nullptr);
+
+    tk::Kind Kind() const override;
+
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult result) { modalResult_ = result; }
+    // Roles within the button's form (the form found when the role is set
+    // or when the button is placed later).
+    bool Default() const { return default_; }
+    void SetDefault(bool on);
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool on);
+
+    // OnClick, then the modal result to the form.
+    void Click() override;
+
+protected:
+    bool ClicksFromMouse() const override { return false; }
+    bool StopsMouse() const override { return false; }
+    QString CaptionText() const override;
+    void SetCaptionText(const QString& text) override;
+    void ApplyColor() override;
+    void AfterParentChange() override;
+
+private:
+    friend class TForm;
+    TForm* OwnerForm() const;
+    void RegisterRoles();
+
+    TModalResult modalResult_ = mrNone;
+    bool default_ = false;
+    bool cancel_ = false;
+};
+
+} // namespace tk

@@ -1,0 +1,40 @@
+#include "toolkit/check_box.h"
+
+#include <typeinfo>
+
+namespace tk {
+
+TCheckBox::TCheckBox(TControl* parent)
+{
+    // Every state change, by the user or by the program, is a click.
+    QObject::connect(this, &QCheckBox::toggled, this, [this] { TControl::Click(); });
+    SetParentColor(true);
+    InitControl(parent);
+    setAutoFillBackground(true);
+    SetBoundsRaw(Left(), Top(), 97, 17);
+}
+
+tk::Kind TCheckBox::Kind() const
+{
+    return typeid(*this) == typeid(TCheckBox) ? tk::Kind::CheckBox : tk::Kind::Other;
+}
+
+bool TCheckBox::Checked() const { return isChecked(); }
+
+void TCheckBox::SetChecked(bool checked)
+{
+    if (checked != isChecked())
+        setChecked(checked);
+}
+
+void TCheckBox::Click() { setChecked(!isChecked()); }
+
+QString TCheckBox::CaptionText() const { return text(); }
+void TCheckBox::SetCaptionText(const QString& text) { setText(text); }
+
+void TCheckBox::ApplyColor()
+{
+    TControl::ApplyColor();
+}
+
+} // namespace tk

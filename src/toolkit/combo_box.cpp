@@ -1,0 +1,178 @@
+#include "toolkit/combo_box.h"
+
+#include "toolkit/qt_text.h"
+
+#include <QLineEdit>
+#include <QPalette>
+
+#include <typeinfo>
+
+namespace tk {
+
+using detail::FromQt;
+using detail::ToQt;
+
+namespace {
+
+// Runs a change made by the program without reporting it as the user's.
+class ProgramChange {
+public:
+    explicit ProgramChange(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+    ~ProgramChange() { flag_ = old_; }
+
+private:
+    bool& flag_;
+    bool old_;
+};
+
+} // namespace
+
+TComboBox::TComboBox(TControl* parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    auto changed = [this] {
+        if (!programChange_ && OnChange)
+            OnChange();
+    };
+    QObject::connect(this, QOverload<int>::of(&QComboBox::activated), this, changed);
+    QObject::connect(this, &QComboBox::editTextChanged, this, [this, changed] {
+        if (style_ == TComboBoxStyle::csDropDown)
+            changed();
+    });
+    InitControl(parent);
+    SetColor(clWindow);
+    SetBoundsRaw(Left(), Top(), 145, 21);
+}
+
+tk::Kind TComboBox::Kind() const
+{
+    return typeid(*this) == typeid(TComboBox) ? tk::Kind::ComboBox : tk::Kind::Other;
+}
+
+void TComboBox::SetStyle(TComboBoxStyle style)
+{
+    if (style == style_)
+        return;
+    ProgramChange guard(programChange_);
+    const int index = currentIndex();
+    const QString text = currentText();
+    style_ = style;
+    setEditable(style == TComboBoxStyle::csDropDown);
+    if (style == TComboBoxStyle::csDropDown) {
+        setInsertPolicy(QComboBox::NoInsert);
+        setEditText(text);
+    } else {
+        setCurrentIndex(index);
+    }
+    ApplyColor();
+}
+
+std::vector<std::string> TComboBox::Items() const
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < count(); ++i)
+        items.push_back(FromQt(itemText(i)));
+    return items;
+}
+
+void TComboBox::SetItems(const std::vector<std::string>& items)
+{
+    ProgramChange guard(programChange_);
+    const QString text = currentText();
+    clear();
+    for (const std::string& item : items)
+        addItem(ToQt(item));
+    setCurrentIndex(-1);
+    if (style_ == TComboBoxStyle::csDropDown)
+        setEditText(text);
+}
+
+void TComboBox::AddItem(std::string_view cp1250)
+{
+    ProgramChange guard(programChange_);
+    // Adding the first item must not select it.
+    const int index = currentIndex();
+    const QString text = currentText();
+    addItem(ToQt(cp1250));
+    setCurrentIndex(index);
+    if (style_ == TComboBoxStyle::csDropDown)
+        setEditText(text);
+}
+
+void TComboBox::ClearItems()
+{
+    ProgramChange guard(programChange_);
+    const QString text = currentText();
+    clear();
+    if (style_ == TComboBoxStyle::csDropDown)
+        setEditText(text);
+}
+
+int TComboBox::ItemCount() const { return count(); }
+
+std::string TComboBox::Item(int index) const
+{
+    if (index < 0 || index >= count())
+        return {};
+    return FromQt(itemText(index));
+}
+
+int TComboBox::ItemIndex() const
+{
+    // An editable combo whose text no longer matches the selection has no
+    // selected item.
+    const int index = currentIndex();
+    if (index >= 0 && style_ == TComboBoxStyle::csDropDown && currentText() != itemText(index))
+        return -1;
+    return index;
+}
+
+void TComboBox::SetItemIndex(int index)
+{
+    ProgramChange guard(programChange_);
+    if (index < 0 || index >= count())
+        index = -1;
+    setCurrentIndex(index);
+    if (style_ == TComboBoxStyle::csDropDown)
+        setEditText(index >= 0 ? itemText(index) : QString());
+}
+
+QString TComboBox::CaptionText() const
+{
+    if (style_ == TComboBoxStyle::csDropDownList)
+        return currentIndex() >= 0 ? itemText(currentIndex()) : QString();
+    return currentText();
+}
+
+void TComboBox::SetCaptionText(const QString& text)
+{
+    ProgramChange guard(programChange_);
+    if (style_ == TComboBoxStyle::csDropDownList) {
+        setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        return;
+    }
+    const int index = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        setCurrentIndex(index);
+    setEditText(text);
+}
+
+void TComboBox::SetFlat(bool flat)
+{
+    flat_ = flat;
+    setFrame(!flat);
+}
+
+void TComboBox::ApplyColor()
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, ToQColor(Color()));
+    palette.setColor(QPalette::Button, ToQColor(Color()));
+    palette.setColor(QPalette::Window, ToQColor(Color()));
+    setPalette(palette);
+    if (QLineEdit* edit = lineEdit())
+        edit->setPalette(palette);
+}
+
+} // namespace tk

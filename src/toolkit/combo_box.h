@@ -1,0 +1,61 @@
+// TComboBox: a list with an editable text (csDropDown) or a drop-down list
+// whose text is always the selected item (csDropDownList).
+#pragma once
+
+#include "toolkit/control_base.h"
+
+#include <QComboBox>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tk {
+
+class TComboBox : public detail::ControlBase<QComboBox> {
+public:
+    explicit TComboBox(TControl* parent = nullptr);
+
+    tk::Kind Kind() const override;
+
+    TComboBoxStyle Style() const { return style_; }
+    // Switching to a drop-down list keeps the selected item; with none
+    // selected the text becomes empty.
+    void SetStyle(TComboBoxStyle style);
+
+    // Items in CP1250.
+    std::vector<std::string> Items() const;
+    void SetItems(const std::vector<std::string>& items);
+    void AddItem(std::string_view cp1250);
+    void ClearItems();
+    int ItemCount() const;
+    std::string Item(int index) const;
+
+    // Selected item, -1 for none. Out-of-range values select none.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+
+    // The shown text: an editable combo's text (selecting an item writes
+    // it), a drop-down list's selected item ("" with none). Setting the text
+    // of a drop-down list selects the item of exactly that text, or none.
+    // (Caption() and Text() are the same value.)
+
+    bool Flat() const { return flat_; }
+    void SetFlat(bool flat);
+
+    // Selection or text changed by the user (not by the program).
+    TNotifyEvent OnChange;
+
+protected:
+    bool StopsMouse() const override { return false; }
+    QString CaptionText() const override;
+    void SetCaptionText(const QString& text) override;
+    void ApplyColor() override;
+
+private:
+    TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
+    bool flat_ = false;
+    bool programChange_ = false;
+};
+
+} // namespace tk

@@ -1,0 +1,567 @@
+#include "toolkit/control.h"
+
+#include "toolkit/qt_text.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace tk {
+
+using detail::FromQt;
+using detail::ToQt;
+
+namespace {
+
+// Child order stamps: a control placed on a parent (or brought to the
+// front) takes the next high stamp, one sent to the back the next low one.
+long long g_frontStamp = 0;
+long long g_backStamp = 0;
+
+TMouseButton ButtonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton: return TMouseButton::mbRight;
+    case Qt::MiddleButton: return TMouseButton::mbMiddle;
+    default: return TMouseButton::mbLeft;
+    }
+}
+
+TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+{
+    TShiftState shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= ssShift;
+    if (modifiers & Qt::AltModifier) shift |= ssAlt;
+    if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
+    if (buttons & Qt::LeftButton) shift |= ssLeft;
+    if (buttons & Qt::RightButton) shift |= ssRight;
+    if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+    return shift;
+}
+
+// Qt draws later siblings over earlier ones: raise them in child order so
+// graphic controls stay under windowed ones, each group in its order.
+void RestackChildrenOf(const TControl& parent)
+{
+    for (TControl* child : parent.Children())
+        child->Widget()->raise();
+}
+
+} // namespace
+
+TControl::TControl(QWidget* self) : widget_(self)
+{
+    font_.SetChangeHook([this] { FontChanged(); });
+}
+
+TControl::~TControl() = default;
+
+void TControl::InitControl(TControl* parent)
+{
+    ApplyFont();
+    ApplyColor();
+    order_ = ++g_frontStamp;
+    if (parent)
+        SetParent(parent);
+}
+
+// --- Identity --------------------------------------------------------------
+
+std::string TControl::Name() const
+{
+    return FromQt(widget_->objectName());
+}
+
+void TControl::SetName(std::string_view cp1250)
+{
+    widget_->setObjectName(ToQt(cp1250));
+}
+
+TControl* TControl::FromWidget(const QWidget* widget)
+{
+    return dynamic_cast<TControl*>(const_cast<QWidget*>(widget));
+}
+
+// --- Tree ------------------------------------------------------------------
+
+TControl* TControl::Parent() const
+{
+    return widget_->isWindow() ? nullptr : FromWidget(widget_->parentWidget());
+}
+
+void TControl::SetParent(TControl* parent)
+{
+    SetParentWidget(parent ? parent->Widget() : nullptr);
+}
+
+void TControl::SetParentWidget(QWidget* parent)
+{
+    if (parent == widget_->parentWidget() && parent)
+        return;
+    widget_->setParent(parent);
+    // setParent reports ParentChange synchronously; forms also restore their
+    // window flags here.
+}
+
+std::vector<TControl*> TControl::Children() const
+{
+    std::vector<TControl*> children;
+    for (QObject* object : widget_->children()) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget || widget->isWindow())
+            continue;
+        if (TControl* control = FromWidget(widget))
+            children.push_back(control);
+    }
+    std::stable_sort(children.begin(), children.end(), [](const TControl* a, const TControl* b) {
+        if (a->IsWindowed() != b->IsWindowed())
+            return !a->IsWindowed();
+        return a->order_ < b->order_;
+    });
+    return children;
+}
+
+int TControl::ControlCount() const
+{
+    return static_cast<int>(Children().size());
+}
+
+void TControl::ParentChanged()
+{
+    order_ = ++g_frontStamp;
+    TControl* parent = Parent();
+    if (parent && parentFont_) {
+        font_.AssignSilently(parent->font_);
+        ApplyFont();
+        PassFontToChildren();
+        AdjustSize();
+    }
+    if (parent && parentColor_) {
+        color_ = parent->color_;
+        ApplyColor();
+        PassColorToChildren();
+    }
+    AfterParentChange();
+    if (!widget_->isWindow() && widget_->parentWidget())
+        widget_->setVisible(visible_);
+    if (parent) {
+        RestackChildrenOf(*parent);
+        if (align_ != TAlign::alNone)
+            parent->AlignChildren();
+    }
+}
+
+// --- Geometry ----------------------------------------------------------------
+
+int TControl::ParentOriginX() const
+{
+    const TControl* parent = Parent();
+    return parent ? parent->ClientOriginX() : 0;
+}
+
+int TControl::ParentOriginY() const
+{
+    const TControl* parent = Parent();
+    return parent ? parent->ClientOriginY() : 0;
+}
+
+int TControl::Left() const { return widget_->x() - ParentOriginX(); }
+int TControl::Top() const { return widget_->y() - ParentOriginY(); }
+int TControl::Width() const { return widget_->width(); }
+int TControl::Height() const { return widget_->height(); }
+
+void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+void TControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    SetBoundsRaw(left, top, width, height);
+    // An aligned control goes back where its alignment puts it.
+    if (align_ != TAlign::alNone)
+        if (TControl* parent = Parent())
+            parent->AlignChildren();
+}
+
+void TControl::SetBoundsRaw(int left, int top, int width, int height)
+{
+    widget_->setGeometry(left + ParentOriginX(), top + ParentOriginY(), std::max(0, width),
+                         std::max(0, height));
+    SizeMaybeChanged();
+}
+
+void TControl::SizeMaybeChanged()
+{
+    const int width = widget_->width();
+    const int height = widget_->height();
+    if (width == lastWidth_ && height == lastHeight_)
+        return;
+    lastWidth_ = width;
+    lastHeight_ = height;
+    AlignChildren();
+    if (OnResize)
+        OnResize();
+}
+
+TRect TControl::BoundsRect() const
+{
+    return TRect{Left(), Top(), Left() + Width(), Top() + Height()};
+}
+
+int TControl::ClientWidth() const { return Width(); }
+int TControl::ClientHeight() const { return Height(); }
+void TControl::SetClientWidth(int width) { SetWidth(width); }
+void TControl::SetClientHeight(int height) { SetHeight(height); }
+
+TRect TControl::AlignRect() const
+{
+    return TRect{0, 0, ClientWidth(), ClientHeight()};
+}
+
+void TControl::SetAlign(TAlign align)
+{
+    align_ = align;
+    if (TControl* parent = Parent())
+        parent->AlignChildren();
+}
+
+void TControl::AlignChildren()
+{
+    if (aligning_)
+        return;
+    aligning_ = true;
+    TRect area = AlignRect();
+    const std::vector<TControl*> children = Children();
+    auto place = [&](TAlign which) {
+        for (TControl* child : children) {
+            if (child->align_ != which || !child->visible_)
+                continue;
+            switch (which) {
+            case TAlign::alTop:
+                child->SetBoundsRaw(area.Left, area.Top, area.Width(), child->Height());
+                area.Top += child->Height();
+                break;
+            case TAlign::alBottom:
+                child->SetBoundsRaw(area.Left, area.Bottom - child->Height(), area.Width(), child->Height());
+                area.Bottom -= child->Height();
+                break;
+            case TAlign::alLeft:
+                child->SetBoundsRaw(area.Left, area.Top, child->Width(), area.Height());
+                area.Left += child->Width();
+                break;
+            case TAlign::alRight:
+                child->SetBoundsRaw(area.Right - child->Width(), area.Top, child->Width(), area.Height());
+                area.Right -= child->Width();
+                break;
+            case TAlign::alClient:
+                child->SetBoundsRaw(area.Left, area.Top, area.Width(), area.Height());
+                break;
+            case TAlign::alNone:
+                break;
+            }
+        }
+    };
+    place(TAlign::alTop);
+    place(TAlign::alBottom);
+    place(TAlign::alLeft);
+    place(TAlign::alRight);
+    place(TAlign::alClient);
+    aligning_ = false;
+}
+
+// --- Visibility, state ---------------------------------------------------------
+
+bool TControl::Visible() const { return visible_; }
+
+void TControl::SetVisible(bool visible)
+{
+    visible_ = visible;
+    // A control without a parent is not a window of its own: it shows once
+    // it is placed.
+    if (!widget_->isWindow())
+        widget_->setVisible(visible);
+    if (align_ != TAlign::alNone)
+        if (TControl* parent = Parent())
+            parent->AlignChildren();
+}
+
+bool TControl::Showing() const { return widget_->isVisible(); }
+
+bool TControl::Enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
+
+void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+
+void TControl::BringToFront()
+{
+    order_ = ++g_frontStamp;
+    if (TControl* parent = Parent())
+        RestackChildrenOf(*parent);
+    else
+        widget_->raise();
+}
+
+void TControl::SendToBack()
+{
+    order_ = --g_backStamp;
+    if (TControl* parent = Parent())
+        RestackChildrenOf(*parent);
+    else
+        widget_->lower();
+}
+
+void TControl::Repaint() { widget_->repaint(); }
+void TControl::Invalidate() { widget_->update(); }
+
+void TControl::SetCursor(TCursor cursor)
+{
+    cursor_ = cursor;
+    if (cursor == crDefault)
+        widget_->unsetCursor();
+    else
+        widget_->setCursor(detail::ToQCursor(cursor));
+}
+
+void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+bool TControl::Focused() const { return widget_->hasFocus(); }
+
+// --- Texts -------------------------------------------------------------------
+
+std::string TControl::Caption() const { return FromQt(CaptionText()); }
+
+void TControl::SetCaption(std::string_view cp1250)
+{
+    SetCaptionText(ToQt(cp1250));
+    AdjustSize();
+    widget_->update();
+}
+
+QString TControl::CaptionText() const { return caption_; }
+
+void TControl::SetCaptionText(const QString& text)
+{
+    caption_ = text;
+}
+
+std::string TControl::Hint() const { return FromQt(widget_->toolTip()); }
+void TControl::SetHint(std::string_view cp1250) { widget_->setToolTip(ToQt(cp1250)); }
+
+bool TControl::ShowHint() const
+{
+    if (showHint_ >= 0)
+        return showHint_ != 0;
+    const TControl* parent = Parent();
+    return parent ? parent->ShowHint() : false;
+}
+
+void TControl::SetShowHint(bool show) { showHint_ = show ? 1 : 0; }
+
+// --- Look --------------------------------------------------------------------
+
+void TControl::SetColor(TColor color)
+{
+    color_ = color;
+    parentColor_ = false;
+    ApplyColor();
+    PassColorToChildren();
+    widget_->update();
+}
+
+void TControl::SetParentColor(bool on)
+{
+    parentColor_ = on;
+    if (!on)
+        return;
+    if (TControl* parent = Parent()) {
+        color_ = parent->color_;
+        ApplyColor();
+        PassColorToChildren();
+        widget_->update();
+    }
+}
+
+void TControl::PassColorToChildren()
+{
+    for (TControl* child : Children()) {
+        if (!child->parentColor_)
+            continue;
+        child->color_ = color_;
+        child->ApplyColor();
+        child->widget_->update();
+        child->PassColorToChildren();
+    }
+}
+
+void TControl::ApplyColor()
+{
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Window, ToQColor(color_));
+    palette.setColor(QPalette::Button, ToQColor(color_));
+    widget_->setPalette(palette);
+}
+
+void TControl::SetParentFont(bool on)
+{
+    parentFont_ = on;
+    if (!on)
+        return;
+    if (TControl* parent = Parent()) {
+        font_.AssignSilently(parent->font_);
+        ApplyFont();
+        AdjustSize();
+        PassFontToChildren();
+        widget_->update();
+    }
+}
+
+void TControl::FontChanged()
+{
+    parentFont_ = false;
+    ApplyFont();
+    AdjustSize();
+    PassFontToChildren();
+    widget_->update();
+}
+
+void TControl::PassFontToChildren()
+{
+    for (TControl* child : Children()) {
+        if (!child->parentFont_)
+            continue;
+        child->font_.AssignSilently(font_);
+        child->ApplyFont();
+        child->AdjustSize();
+        child->widget_->update();
+        child->PassFontToChildren();
+    }
+}
+
+void TControl::ApplyFont()
+{
+    widget_->setFont(font_.ToQFont());
+    QPalette palette = widget_->palette();
+    const QColor text = ToQColor(font_.Color());
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ButtonText, text);
+    widget_->setPalette(palette);
+}
+
+int TControl::TextWidth(std::string_view cp1250) const { return tk::TextWidth(font_, cp1250); }
+int TControl::TextHeight(std::string_view cp1250) const { return tk::TextHeight(font_, cp1250); }
+
+// --- Events ------------------------------------------------------------------
+
+void TControl::Click()
+{
+    if (OnClick)
+        OnClick();
+}
+
+void TControl::DoEnter()
+{
+    if (OnEnter)
+        OnEnter();
+}
+
+void TControl::DoExit()
+{
+    if (OnExit)
+        OnExit();
+}
+
+bool TControl::PreEvent(QEvent* event)
+{
+    // A disabled control takes no mouse input, as the widget itself.
+    if (!widget_->isEnabled() && dynamic_cast<QMouseEvent*>(event))
+        return false;
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        ParentChanged();
+        return false;
+    case QEvent::Resize:
+        SizeMaybeChanged();
+        return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // Popups and switching windows (a message box, say) are not focus
+        // changes between the controls.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return false;
+        QPointer<QWidget> alive(widget_);
+        if (event->type() == QEvent::FocusIn)
+            DoEnter();
+        else
+            DoExit();
+        return alive.isNull();
+    }
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QPointer<QWidget> alive(widget_);
+        if (OnMouseDown) {
+            const QPoint at = mouse->position().toPoint();
+            OnMouseDown(ButtonOf(mouse->button()), ShiftOf(mouse->modifiers(), mouse->buttons()),
+                        at.x(), at.y());
+        }
+        return alive.isNull();
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QPointer<QWidget> alive(widget_);
+        const QPoint at = mouse->position().toPoint();
+        if (ClicksFromMouse() && mouse->button() == Qt::LeftButton && widget_->rect().contains(at))
+            Click();
+        if (alive && OnMouseUp)
+            OnMouseUp(ButtonOf(mouse->button()), ShiftOf(mouse->modifiers(), mouse->buttons()),
+                      at.x(), at.y());
+        return alive.isNull();
+    }
+    case QEvent::MouseButtonDblClick: {
+        QPointer<QWidget> alive(widget_);
+        if (OnDblClick)
+            OnDblClick();
+        return alive.isNull();
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QPointer<QWidget> alive(widget_);
+        if (OnMouseMove) {
+            const QPoint at = mouse->position().toPoint();
+            OnMouseMove(TMouseButton::mbLeft, ShiftOf(mouse->modifiers(), mouse->buttons()), at.x(),
+                        at.y());
+        }
+        return alive.isNull();
+    }
+    case QEvent::ToolTip:
+        if (!ShowHint()) {
+            event->accept();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TControl::PostEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (StopsMouse())
+            event->accept();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace tk

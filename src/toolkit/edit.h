@@ -1,0 +1,42 @@
+// TEdit: a single-line edit with enter/exit events on focus changes.
+#pragma once
+
+#include "toolkit/control_base.h"
+
+#include <QLineEdit>
+
+namespace tk {
+
+class TEdit : public detail::ControlBase<QLineEdit> {
+public:
+    explicit TEdit(TControl* parent = nullptr);
+
+    tk::Kind Kind() const override;
+
+    bool ReadOnly() const;
+    void SetReadOnly(bool on);
+    // Sunken 3-D border (default), flat single line, or none.
+    TEditBorder Border() const { return border_; }
+    void SetBorder(TEditBorder border);
+    // 0: no limit.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int length);
+    void SelectAll();
+
+    // Text changed (by the user or the program).
+    TNotifyEvent OnChange;
+
+protected:
+    bool StopsMouse() const override { return false; }
+    QString CaptionText() const override;
+    void SetCaptionText(const QString& text) override;
+    void ApplyColor() override;
+
+private:
+    void ApplyBorder();
+
+    TEditBorder border_ = TEditBorder::Sunken;
+    int maxLength_ = 0;
+};
+
+} // namespace tk

@@ -1,0 +1,23 @@
+// TGroupBox: a framed container with a caption at the top.
+#pragma once
+
+#include "toolkit/control_base.h"
+
+#include <QGroupBox>
+
+namespace tk {
+
+class TGroupBox : public detail::ControlBase<QGroupBox> {
+public:
+    explicit TGroupBox(TControl* parent = nullptr);
+
+    tk::Kind Kind() const override;
+
+protected:
+    QString CaptionText() const override;
+    void SetCaptionText(const QString& text) override;
+    void ApplyColor() override;
+    TRect AlignRect() const override;
+};
+
+} // namespace tk

@@ -1,0 +1,55 @@
+// TImage: a graphic control that shows a picture, at its own size or
+// stretched, keeping proportions, centred. It is where decoded pictures go.
+#pragma once
+
+#include "resources/picture_target.h"
+#include "toolkit/control_base.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace tk {
+
+class TImage : public detail::ControlBase<QWidget>, public sentara::PictureTarget {
+public:
+    explicit TImage(TControl* parent = nullptr);
+
+    tk::Kind Kind() const override;
+    bool IsWindowed() const override { return false; }
+
+    // Replaces the picture; a null image empties the control. With AutoSize
+    // on, the control takes the picture's size.
+    void SetPicture(const QImage& picture) override;
+    const QImage& Picture() const { return picture_; }
+    bool HasPicture() const { return !picture_.isNull(); }
+    // Loads a BMP/JPEG/PNG file (UTF-8 path); false leaves the picture as it
+    // was.
+    bool LoadFromFile(const std::string& utf8Path);
+
+    // Stretch: the picture fills the control; with Proportional it keeps its
+    // aspect ratio. Proportional alone shrinks pictures that do not fit.
+    // Center: placed in the middle instead of at the top-left corner.
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool on);
+    bool Proportional() const { return proportional_; }
+    void SetProportional(bool on);
+    bool Center() const { return center_; }
+    void SetCenter(bool on);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool on);
+
+    // Where the picture is drawn inside the control (empty without one).
+    TRect DestRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+    bool stretch_ = false;
+    bool proportional_ = false;
+    bool center_ = false;
+    bool autoSize_ = false;
+};
+
+} // namespace tk

@@ -1,0 +1,135 @@
+#include "toolkit/label.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <typeinfo>
+
+namespace tk {
+
+TLabel::TLabel(TControl* parent)
+{
+    SetParentColor(true);
+    InitControl(parent);
+    AdjustSize();
+}
+
+tk::Kind TLabel::Kind() const
+{
+    return typeid(*this) == typeid(TLabel) ? tk::Kind::Label : tk::Kind::Other;
+}
+
+void TLabel::SetAutoSize(bool on)
+{
+    autoSize_ = on;
+    AdjustSize();
+}
+
+void TLabel::SetTransparent(bool on)
+{
+    transparent_ = on;
+    update();
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    alignment_ = alignment;
+    update();
+}
+
+void TLabel::SetLayout(TTextLayout layout)
+{
+    layout_ = layout;
+    update();
+}
+
+void TLabel::SetWordWrap(bool on)
+{
+    wordWrap_ = on;
+    AdjustSize();
+    update();
+}
+
+void TLabel::SetShowAccelChar(bool on)
+{
+    showAccel_ = on;
+    AdjustSize();
+    update();
+}
+
+QString TLabel::CaptionText() const
+{
+    return TControl::CaptionText();
+}
+
+void TLabel::SetCaptionText(const QString& text)
+{
+    TControl::SetCaptionText(text);
+    update();
+}
+
+void TLabel::ApplyFont()
+{
+    TControl::ApplyFont();
+}
+
+void TLabel::ApplyColor()
+{
+    TControl::ApplyColor();
+}
+
+int TLabel::TextFlags() const
+{
+    int flags = showAccel_ ? Qt::TextShowMnemonic : 0;
+    if (wordWrap_)
+        flags |= Qt::TextWordWrap;
+    switch (alignment_) {
+    case TAlignment::taLeftJustify: flags |= Qt::AlignLeft; break;
+    case TAlignment::taRightJustify: flags |= Qt::AlignRight; break;
+    case TAlignment::taCenter: flags |= Qt::AlignHCenter; break;
+    }
+    switch (layout_) {
+    case TTextLayout::tlTop: flags |= Qt::AlignTop; break;
+    case TTextLayout::tlCenter: flags |= Qt::AlignVCenter; break;
+    case TTextLayout::tlBottom: flags |= Qt::AlignBottom; break;
+    }
+    return flags;
+}
+
+void TLabel::AdjustSize()
+{
+    if (!autoSize_ || adjusting_)
+        return;
+    adjusting_ = true;
+    const QFontMetrics metrics(Font().ToQFont());
+    // An empty caption still has the height of one line.
+    const QString text = CaptionText().isEmpty() ? QStringLiteral(" ") : CaptionText();
+    if (wordWrap_) {
+        const QRect box = metrics.boundingRect(QRect(0, 0, std::max(1, Width()), 100000), TextFlags(), text);
+        SetBounds(Left(), Top(), Width(), box.height());
+    } else {
+        const QSize size = metrics.size(showAccel_ ? Qt::TextShowMnemonic : 0, text);
+        const int width = CaptionText().isEmpty() ? 0 : size.width();
+        SetBounds(Left(), Top(), width, size.height());
+    }
+    adjusting_ = false;
+}
+
+void TLabel::resizeEvent(QResizeEvent*)
+{
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!transparent_)
+        painter.fillRect(rect(), ToQColor(Color()));
+    painter.setFont(Font().ToQFont());
+    QColor text = ToQColor(Font().Color());
+    if (!isEnabled())
+        text = ToQColor(clBtnShadow);
+    painter.setPen(text);
+    painter.drawText(rect(), TextFlags(), CaptionText());
+}
+
+} // namespace tk

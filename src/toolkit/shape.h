@@ -1,0 +1,46 @@
+// TShape: a graphic rectangle (or rounded rectangle / ellipse) with a pen
+// for the outline and a brush for the inside.
+#pragma once
+
+#include "toolkit/control_base.h"
+
+#include <QWidget>
+
+namespace tk {
+
+class TShape : public detail::ControlBase<QWidget> {
+public:
+    explicit TShape(TControl* parent = nullptr);
+
+    tk::Kind Kind() const override;
+    bool IsWindowed() const override { return false; }
+
+    TShapeType Shape() const { return shape_; }
+    void SetShape(TShapeType shape);
+    // Outline: black, one pixel, solid at creation.
+    TColor PenColor() const { return penColor_; }
+    void SetPenColor(TColor color);
+    int PenWidth() const { return penWidth_; }
+    // 0 draws no outline; negative widths count as 0.
+    void SetPenWidth(int width);
+    TPenStyle PenStyle() const { return penStyle_; }
+    void SetPenStyle(TPenStyle style);
+    // Inside: white, solid at creation.
+    TColor BrushColor() const { return brushColor_; }
+    void SetBrushColor(TColor color);
+    TBrushStyle BrushStyle() const { return brushStyle_; }
+    void SetBrushStyle(TBrushStyle style);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TShapeType shape_ = TShapeType::stRectangle;
+    TColor penColor_ = clBlack;
+    int penWidth_ = 1;
+    TPenStyle penStyle_ = TPenStyle::psSolid;
+    TColor brushColor_ = clWhite;
+    TBrushStyle brushStyle_ = TBrushStyle::bsSolid;
+};
+
+} // namespace tk
