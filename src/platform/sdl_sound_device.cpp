@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace sentara {
 
@@ -18,16 +19,56 @@ constexpr Uint8 kChannels = 2;
 // it gives up on a device that stopped consuming.
 constexpr Uint64 kStallGraceMs = 2000;
 
+// The opened SDL audio device. Some drivers allow only one open device per
+// process, so every SdlSoundDevice shares this one: there is one speaker.
+class SdlOutput {
+public:
+    SdlOutput(SDL_AudioDeviceID device, const SDL_AudioSpec& spec) : device(device), spec(spec)
+    {
+        SDL_PauseAudioDevice(device, 0);
+    }
+    ~SdlOutput()
+    {
+        SDL_CloseAudioDevice(device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    SdlOutput(const SdlOutput&) = delete;
+    SdlOutput& operator=(const SdlOutput&) = delete;
+
+    const SDL_AudioDeviceID device;
+    const SDL_AudioSpec spec;
+};
+
+std::shared_ptr<SdlOutput> OpenOutput()
+{
+    static std::weak_ptr<SdlOutput> shared;
+    if (auto output = shared.lock())
+        return output;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return nullptr;
+    SDL_AudioSpec wanted{};
+    wanted.freq = kRate;
+    wanted.format = kFormat;
+    wanted.channels = kChannels;
+    wanted.samples = 2048;
+    SDL_AudioSpec obtained{};
+    // No changes allowed: SDL converts to the hardware itself, and the queue
+    // takes exactly the format asked for.
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    auto output = std::make_shared<SdlOutput>(device, obtained);
+    shared = output;
+    return output;
+}
+
 class SdlSoundDevice final : public SoundDevice {
 public:
-    explicit SdlSoundDevice(SDL_AudioDeviceID device, const SDL_AudioSpec& spec) : device_(device), spec_(spec)
+    explicit SdlSoundDevice(std::shared_ptr<SdlOutput> output)
+        : output_(std::move(output)), device_(output_->device), spec_(output_->spec)
     {
-        SDL_PauseAudioDevice(device_, 0);
-    }
-    ~SdlSoundDevice() override
-    {
-        SDL_CloseAudioDevice(device_);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void Stop() override { SDL_ClearQueuedAudio(device_); }
@@ -98,6 +139,7 @@ private:
         }
     }
 
+    std::shared_ptr<SdlOutput> output_;
     SDL_AudioDeviceID device_;
     SDL_AudioSpec spec_;
 };
@@ -106,22 +148,10 @@ private:
 
 std::unique_ptr<SoundDevice> MakeSdlSoundDevice()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    auto output = OpenOutput();
+    if (!output)
         return MakeNullSoundDevice();
-    SDL_AudioSpec wanted{};
-    wanted.freq = kRate;
-    wanted.format = kFormat;
-    wanted.channels = kChannels;
-    wanted.samples = 2048;
-    SDL_AudioSpec obtained{};
-    // No changes allowed: SDL converts to the hardware itself, and the queue
-    // takes exactly the format asked for.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return MakeNullSoundDevice();
-    }
-    return std::make_unique<SdlSoundDevice>(device, obtained);
+    return std::make_unique<SdlSoundDevice>(std::move(output));
 }
 
 } // namespace sentara

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -48,6 +49,18 @@ std::string ExtensionOf(std::string_view name)
     return std::string(name.substr(dot));
 }
 
+// LowerCp1250 of one byte, from a table made on first use.
+char LowerByte(char c)
+{
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> lower{};
+        for (int i = 0; i < 256; ++i)
+            lower[std::size_t(i)] = LowerCp1250(static_cast<char>(i));
+        return lower;
+    }();
+    return table[static_cast<unsigned char>(c)];
+}
+
 } // namespace
 
 std::uint8_t KindFromExtension(std::string_view lowerName)
@@ -70,7 +83,7 @@ bool NameLess(std::string_view a, std::string_view b)
     return a.compare(b) < 0;
 }
 
-RESDATFILE::RESDATFILE(const std::filesystem::path& path) : path_(path)
+RESDATFILE::RESDATFILE(const std::filesystem::path& path) : path_(path), jpegPicture_(std::make_unique<QImage>())
 {
     file_ = std::fopen(path_.c_str(), "rb");
     struct stat info {};
@@ -114,6 +127,8 @@ void RESDATFILE::ReadDirectory()
     } else if ((promised = ReadInt32(window.data())) < 0) {
         damage = "the record count " + std::to_string(promised) + " is negative";
     } else {
+        // Every record takes at least 17 bytes, whatever the count claims.
+        directory_.reserve(std::min<std::size_t>(std::size_t(promised), (limit - 4) / 17));
         std::size_t cursor = 4;
         for (std::int64_t record = 0; record < promised; ++record) {
             // The name starts 4 bytes into the record and must end inside
@@ -132,8 +147,8 @@ void RESDATFILE::ReadDirectory()
                 break;
             }
             FILEENTRY entry;
-            entry.name = LowerCp1250(std::string_view(
-                reinterpret_cast<const char*>(window.data() + nameStart), length));
+            entry.name.assign(reinterpret_cast<const char*>(window.data() + nameStart), length);
+            std::transform(entry.name.begin(), entry.name.end(), entry.name.begin(), LowerByte);
             entry.offset = ReadInt32(window.data() + cursor + length + 5);
             entry.size = ReadInt32(window.data() + cursor + length + 9);
             entry.kind = window[cursor + length + 13];
@@ -173,14 +188,24 @@ bool RESDATFILE::EntryInsideFile(const FILEENTRY& entry) const
 
 int RESDATFILE::FindEntry(std::string_view cp1250Name) const
 {
-    const std::string name = LowerCp1250(cp1250Name);
+    // Lower-case into a buffer on the stack: lookups are frequent and names short.
+    std::array<char, 256> buffer;
+    std::string longName;
+    std::string_view name;
+    if (cp1250Name.size() <= buffer.size()) {
+        std::transform(cp1250Name.begin(), cp1250Name.end(), buffer.begin(), LowerByte);
+        name = std::string_view(buffer.data(), cp1250Name.size());
+    } else {
+        longName = LowerCp1250(cp1250Name);
+        name = longName;
+    }
     std::size_t low = 0, high = directory_.size(), mid = 0;
     while (low < high) {
         mid = (low + high) / 2;
-        const std::string& candidate = directory_[mid].name;
-        if (candidate == name)
+        const int order = std::string_view(directory_[mid].name).compare(name);
+        if (order == 0)
             return static_cast<int>(mid);
-        if (NameLess(name, candidate))
+        if (order > 0)
             high = mid;
         else
             low = mid + 1;
@@ -223,7 +248,10 @@ int RESDATFILE::LoadJpgEntry(int index, PictureTarget& image)
     image.SetPicture(QImage());
     if (!read)
         throw PictureError("JPEG picture: entry " + std::to_string(index) + " cannot be read from the archive");
-    image.SetPicture(DecodeJpeg(bytes));
+    // The target has dropped its share of the last picture by now, so its
+    // memory can take the new one.
+    DecodeJpegInto(bytes, *jpegPicture_);
+    image.SetPicture(*jpegPicture_);
     return 1;
 }
 

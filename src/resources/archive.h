@@ -39,9 +39,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class QImage;
 
 namespace sentara {
 
@@ -127,6 +130,9 @@ private:
     std::int64_t fileSize_ = 0;
     int status_ = 0;
     std::vector<std::uint8_t> soundBuffer_;
+    // The last JPEG picture handed out; its memory is decoded into again once
+    // the target has let go of it.
+    std::unique_ptr<QImage> jpegPicture_;
     std::string problem_;
     mutable int readCount_ = 0;
 };

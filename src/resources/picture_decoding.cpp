@@ -27,21 +27,37 @@ using TjHandle = std::unique_ptr<void, TjDeleter>;
 
 QImage DecodeJpeg(std::span<const std::uint8_t> bytes)
 {
-    TjHandle handle(tjInitDecompress());
-    if (!handle)
+    QImage image;
+    DecodeJpegInto(bytes, image);
+    return image;
+}
+
+void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image)
+{
+    // One decoder per thread, made on first use and kept.
+    thread_local TjHandle handle(tjInitDecompress());
+    if (!handle) {
+        image = QImage();
         throw PictureError(std::string("JPEG picture: cannot start the decoder: ") + tjGetErrorStr2(nullptr));
+    }
     auto* tj = static_cast<tjhandle>(handle.get());
     // TurboJPEG takes a non-const pointer but does not write through it.
     auto* data = const_cast<unsigned char*>(bytes.data());
     const auto size = static_cast<unsigned long>(bytes.size());
-    if (bytes.empty())
+    if (bytes.empty()) {
+        image = QImage();
         throw PictureError("JPEG picture: no data");
+    }
 
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (tjDecompressHeader3(tj, data, size, &width, &height, &subsampling, &colorspace) != 0)
+    if (tjDecompressHeader3(tj, data, size, &width, &height, &subsampling, &colorspace) != 0) {
+        image = QImage();
         ThrowJpegError(tj, "header");
-
-    QImage image(width, height, QImage::Format_RGB888);
+    }
+    const bool reusable = image.isDetached() && image.width() == width && image.height() == height &&
+                          image.format() == QImage::Format_RGB888;
+    if (!reusable)
+        image = QImage(width, height, QImage::Format_RGB888);
     if (image.isNull())
         throw PictureError("JPEG picture: " + std::to_string(width) + "x" + std::to_string(height) +
                            " pixels is too large to hold");
@@ -49,9 +65,10 @@ QImage DecodeJpeg(std::span<const std::uint8_t> bytes)
     // picture, as other viewers show it; only real errors are failures.
     if (tjDecompress2(tj, data, size, image.bits(), width, static_cast<int>(image.bytesPerLine()), height,
                       TJPF_RGB, 0) != 0 &&
-        tjGetErrorCode(tj) != TJERR_WARNING)
+        tjGetErrorCode(tj) != TJERR_WARNING) {
+        image = QImage();
         ThrowJpegError(tj, "data");
-    return image;
+    }
 }
 
 QImage DecodeBitmap(std::span<const std::uint8_t> bytes)

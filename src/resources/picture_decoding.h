@@ -15,6 +15,12 @@ namespace sentara {
 // with the decoder's message when the bytes are not a decodable JPEG.
 QImage DecodeJpeg(std::span<const std::uint8_t> bytes);
 
+// The same into `image`, reusing its pixel memory when it already has the
+// picture's size and nobody else shares it (a viewer keeps calling this with
+// the same image, so large pictures do not cost a fresh allocation each).
+// On failure `image` is left null.
+void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image);
+
 // Decodes Windows bitmap bytes. A null image when the decoder rejects them.
 QImage DecodeBitmap(std::span<const std::uint8_t> bytes);
 

@@ -131,5 +131,18 @@ TEST(SdlSoundDeviceTest, PlaysWavesOfAnyFormatAndRejectsOtherData)
     EXPECT_TRUE(device->PlayFile(folder / "a.wav", PlayMode::Sync));
 }
 
+// Drivers that open only one device per process (the dummy one among them)
+// must still serve every device object, the standard one included.
+TEST(SdlSoundDeviceTest, DeviceObjectsShareTheOneOutput)
+{
+    SetSoundDevice(nullptr);
+    SoundDevice& standard = CurrentSoundDevice();
+    const auto first = MakeSdlSoundDevice();
+    const auto second = MakeSdlSoundDevice();
+    EXPECT_TRUE(standard.PlayMemory(WaveBytes(0.02), PlayMode::Sync));
+    EXPECT_TRUE(first->PlayMemory(WaveBytes(0.02), PlayMode::Sync));
+    EXPECT_TRUE(second->PlayMemory(WaveBytes(0.02), PlayMode::Sync));
+}
+
 } // namespace
 } // namespace sentara

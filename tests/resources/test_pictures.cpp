@@ -10,6 +10,7 @@ namespace {
 using namespace sentara::testing;
 
 constexpr QRgb kOrange = 0xFFFF8000;
+constexpr QRgb kBlue = 0xFF2040C0;
 
 // JPEG is lossy: a flat colour comes back within a few steps.
 void ExpectColourNear(const QImage& image, QRgb colour)
@@ -63,6 +64,7 @@ protected:
     {
         WriteBytes(folder / "a.dat", ArchiveBytes({
                                           {"fot\\kot.jpg", JpegBytes(40, 30, kOrange)},
+                                          {"fot\\mysz.jpg", JpegBytes(40, 30, kBlue)},
                                           {"fot\\zepsuty.jpg", BytesOf("broken")},
                                           {"std\\glosnik.bmp", BitmapBytes(6, 4, kOrange)},
                                           {"std\\obraz.png", PngBytes(6, 4, kOrange)},
@@ -83,6 +85,28 @@ TEST_F(ArchivePictureTest, LoadJpgEntryGivesAnEmptyPictureThenTheDecodedOne)
     EXPECT_TRUE(holder.pictures[0].isNull());
     EXPECT_EQ(holder.last().size(), QSize(40, 30));
     ExpectColourNear(holder.last(), kOrange);
+}
+
+// Pictures of one size follow each other; one that a target still holds is
+// never overwritten by the next.
+TEST_F(ArchivePictureTest, NextPictureLeavesAHeldOneAlone)
+{
+    RESDATFILE archive(folder / "a.dat");
+    const int cat = archive.FindEntry("fot\\kot.jpg"), mouse = archive.FindEntry("fot\\mysz.jpg");
+    archive.LoadJpgEntry(cat, holder);
+    archive.LoadJpgEntry(mouse, holder);
+    ExpectColourNear(holder.pictures[1], kOrange);
+    ExpectColourNear(holder.pictures[3], kBlue);
+
+    class LastOnly final : public PictureTarget {
+    public:
+        void SetPicture(const QImage& picture) override { shown = picture; }
+        QImage shown;
+    } viewer;
+    for (int index : {cat, mouse, cat}) {
+        archive.LoadJpgEntry(index, viewer);
+        ExpectColourNear(viewer.shown, index == cat ? kOrange : kBlue);
+    }
 }
 
 TEST_F(ArchivePictureTest, LoadJpgEntryFailuresRaiseAndLeaveAnEmptyPicture)

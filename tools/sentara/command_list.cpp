@@ -30,8 +30,11 @@ int Run(const std::vector<std::string>& arguments)
     std::string out;
     if (json) {
         out = "{\"entries\":[";
-        for (std::size_t i = 0; i < directory.size(); ++i)
-            out += (i == 0 ? "" : ",") + JsonEntry(i, directory[i]);
+        for (std::size_t i = 0; i < directory.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            out += JsonEntry(i, directory[i]);
+        }
         out += "]}\n";
     } else {
         for (std::size_t i = 0; i < directory.size(); ++i)
