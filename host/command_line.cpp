@@ -1,0 +1,84 @@
+#include "command_line.h"
+
+namespace sentara::host {
+
+CommandLine ParseCommandLine(const QStringList& arguments)
+{
+    CommandLine line;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        // The three options that take a value accept it as the next
+        // argument or after "=".
+        QString name = argument;
+        QString value;
+        bool hasValue = false;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (argument.startsWith(QLatin1String("--")) && equals > 0) {
+            name = argument.left(equals);
+            value = argument.mid(equals + 1);
+            hasValue = true;
+        }
+        const auto takeValue = [&](const char* what) -> bool {
+            if (!hasValue) {
+                if (i + 1 >= arguments.size()) {
+                    line.error = QStringLiteral("%1 needs %2").arg(name, QLatin1String(what));
+                    return false;
+                }
+                value = arguments[++i];
+            }
+            if (value.isEmpty()) {
+                line.error = QStringLiteral("%1 needs %2, not an empty text").arg(name, QLatin1String(what));
+                return false;
+            }
+            return true;
+        };
+
+        if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+            line.help = true;
+        } else if (name == QLatin1String("--modules")) {
+            if (!takeValue("a folder"))
+                return line;
+            line.moduleFolders.append(value);
+        } else if (name == QLatin1String("--db")) {
+            if (!takeValue("a database file"))
+                return line;
+            line.databasePath = value;
+        } else if (name == QLatin1String("--demo")) {
+            if (!takeValue("an output folder"))
+                return line;
+            line.demoFolder = value;
+        } else if (name == QLatin1String("--quick")) {
+            line.quick = true;
+        } else {
+            line.error = QStringLiteral("unknown argument \"%1\" (see --help)").arg(argument);
+            return line;
+        }
+    }
+    if (line.quick && !line.demo() && !line.help)
+        line.error = QStringLiteral("--quick only applies to --demo");
+    return line;
+}
+
+QString UsageText()
+{
+    return QStringLiteral(
+        "Usage: orvalis-host [--modules DIR]... [--db FILE]\n"
+        "       orvalis-host --demo OUTDIR [--quick] [--modules DIR]...\n"
+        "\n"
+        "Opens the speech-therapy exercise modules (liborv_*.so) found beside the\n"
+        "program, or in the folders given with --modules, keeps a list of patients\n"
+        "and stores every training in a database.\n"
+        "\n"
+        "  --modules DIR  look for modules in DIR instead of the program's folder\n"
+        "                 (may be given more than once)\n"
+        "  --db FILE      the training database (default: trainings.sqlite in the\n"
+        "                 user's data folder)\n"
+        "  --demo OUTDIR  run one scripted training of the first module without a\n"
+        "                 display: writes a PNG of every screen, results.json and\n"
+        "                 trainings.sqlite into OUTDIR, then exits\n"
+        "  --quick        in the demo, leave out the answer that waits for the\n"
+        "                 60-second reaction time to run out\n"
+        "  -h, --help     show this text\n");
+}
+
+} // namespace sentara::host

@@ -1,0 +1,53 @@
+#include "desktop_run.h"
+
+#include "main_window.h"
+#include "module_catalog.h"
+#include "results_relay.h"
+#include "training_store.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace sentara::host {
+
+QString DefaultDatabasePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("trainings.sqlite"));
+}
+
+int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders)
+{
+    const QString databasePath = line.databasePath.isEmpty() ? DefaultDatabasePath() : line.databasePath;
+    const QString dataFolder = QFileInfo(databasePath).absolutePath();
+    TrainingStore store;
+    if (!QDir().mkpath(dataFolder) || !store.Open(databasePath)) {
+        const QString reason = store.error().isEmpty()
+                                   ? QObject::tr("Cannot create the folder %1.").arg(dataFolder)
+                                   : store.error();
+        QMessageBox::critical(nullptr, QObject::tr("Orvalis"),
+                              QObject::tr("Trainings cannot be stored, so the program stops.\n\n%1").arg(reason));
+        return 1;
+    }
+
+    ModuleCatalog catalog;
+    catalog.LoadFrom(moduleFolders, &application, QGuiApplication::primaryScreen());
+    for (const auto& module : catalog.modules())
+        module->SetCallback(&ReceiveResults);
+
+    int result = 0;
+    {
+        MainWindow window(catalog, store, QDir(dataFolder).filePath(QStringLiteral("unsaved")));
+        window.show();
+        result = QApplication::exec();
+        window.ReturnPanels();
+    }
+    catalog.CloseAll();
+    return result;
+}
+
+} // namespace sentara::host

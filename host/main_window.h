@@ -1,0 +1,66 @@
+// The therapist's window: modules on the left with the patients and the
+// Start button; the picked module's own settings panel, the patient's
+// history and the progress chart on the right.
+#pragma once
+
+#include "module_catalog.h"
+#include "training_store.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <vector>
+
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+
+namespace sentara::host {
+
+class HistoryView;
+class PatientList;
+class ProgressChart;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // `rescueFolder` receives trainings the database would not take.
+    MainWindow(ModuleCatalog& catalog, TrainingStore& store, QString rescueFolder, QWidget* parent = nullptr);
+    // Gives the panels back first: they belong to their modules.
+    ~MainWindow() override;
+
+    // Hands every embedded settings panel back to its module. Must run
+    // before the modules are finalised; safe to call more than once.
+    void ReturnPanels();
+
+private:
+    QWidget* BuildLeftColumn();
+    void AddModule(ModuleLibrary& module);
+    ModuleLibrary* currentModule() const;
+    void UpdateStartButton();
+    void RefreshHistory();
+    void StartTraining();
+    void ReportSaveFailures(const QStringList& failures);
+
+    struct EmbeddedPanel {
+        ModuleLibrary* module = nullptr;
+        QPointer<QWidget> panel;
+    };
+
+    ModuleCatalog& catalog_;
+    TrainingStore& store_;
+    QString rescueFolder_;
+    QListWidget* modules_;
+    PatientList* patients_;
+    QPushButton* start_;
+    QTabWidget* tabs_;
+    QStackedWidget* settingsPages_;
+    HistoryView* history_;
+    ProgressChart* chart_;
+    std::vector<ModuleLibrary*> moduleRows_;
+    std::vector<EmbeddedPanel> panels_;
+    bool training_ = false;
+};
+
+} // namespace sentara::host
