@@ -1,0 +1,12 @@
+// Font faces the module names that a Linux desktop usually lacks, mapped to
+// their metric twins, so that text measures the same as on the desktop the
+// layouts were made for ("Arial" and "MS Sans Serif" become Liberation Sans).
+#pragma once
+
+namespace tk {
+
+// Registers the substitutions with Qt's font matching. Safe to call any
+// number of times; the first call does the work.
+void InstallFontSubstitutes();
+
+} // namespace tk
