@@ -1,0 +1,72 @@
+// sentara params [--set KEY=VALUE]... [--png FILE]
+//
+// Builds the settings form as the module does, applies the settings in the
+// order given (each as the therapist's input would reach its control) and
+// prints the parameter-list text the results of a training would carry.
+#include "cli_util.h"
+#include "command.h"
+#include "gui_app.h"
+#include "settings/panel_assignment.h"
+#include "settings/panel_settings_link.h"
+#include "settings/sentara_panel_form.h"
+#include "toolkit/panel.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+namespace sentara::cli {
+
+namespace {
+
+struct Assignment {
+    std::string key;
+    std::string value;
+};
+
+Assignment SplitAssignment(const std::string& text)
+{
+    const auto equals = text.find('=');
+    if (equals == std::string::npos || equals == 0)
+        throw UsageError("--set needs KEY=VALUE, not '" + text + "'");
+    return {text.substr(0, equals), text.substr(equals + 1)};
+}
+
+void SavePicture(const TSentaraPanelForm& form, const std::string& path)
+{
+    const QImage picture = form.Panel_Sentara->Widget()->grab().toImage();
+    if (picture.isNull() || !picture.save(QString::fromStdString(path), "PNG"))
+        throw CliError("cannot write the picture " + path);
+}
+
+int Run(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> args = arguments;
+    std::vector<Assignment> assignments;
+    while (const auto set = TakeOption(args, "--set"))
+        assignments.push_back(SplitAssignment(*set));
+    const auto png = TakeOption(args, "--png");
+    ExpectPositional(args, 0);
+
+    EnsureGuiApplication();
+    const auto form = MakeOffscreenSettingsForm();
+    for (const Assignment& assignment : assignments)
+        if (const auto error = ApplyPanelSetting(*form, assignment.key, assignment.value))
+            throw CliError(*error);
+    if (png)
+        SavePicture(*form, *png);
+    WriteStdout(Utf8(PanelSettingsLink(*form).ParamsText()) + "\n");
+    return 0;
+}
+
+const RegisterCommand registration{{
+    "params",
+    "print the settings panel's parameter list (the Props text), after --set KEY=VALUE changes",
+    "params [--set KEY=VALUE]... [--png FILE]",
+    &Run,
+}};
+
+} // namespace
+
+} // namespace sentara::cli
