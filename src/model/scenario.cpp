@@ -115,9 +115,10 @@ void CThisScenario::StartTraining()
     task.ResetTask();
     currentItem = 0;
     spareCounter = 0;
-    // The flags are sized to the level when the first task is chosen.
+    // The flags are sized to the level when the first task is chosen. The
+    // view of the level stays: the material does not change between
+    // trainings, and entering the level checks it belongs to it.
     usedFlags.Reset(0);
     flagsLevel_ = -1;
-    view_.Forget();
 }
 } // namespace sentara

@@ -35,12 +35,10 @@ void LevelView::Build(const CPoziom<CCwSentara>& level)
     }
 }
 
-const CCwSentara& LevelView::ItemAt(int i) const
+const CCwSentara& LevelView::Empty()
 {
     static const CCwSentara empty;
-    if (level_ == nullptr || i < 0 || i >= Count())
-        return empty;
-    return level_->Items()[static_cast<std::size_t>(firstOfSame_[static_cast<std::size_t>(i)])];
+    return empty;
 }
 
 } // namespace sentara

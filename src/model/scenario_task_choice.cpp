@@ -85,8 +85,9 @@ bool CThisScenario::EnterLevel(int position)
         Log("Koniec treningu: pusty poziom, "_cp + PlaceText(position) + ".");
         return false;
     }
-    if (position != flagsLevel_ || !view_.IsOf(level)) {
+    if (!view_.IsOf(level))
         view_.Build(level);
+    if (position != flagsLevel_ || usedFlags.size() != level.Count()) {
         usedFlags.Reset(level.Count());
         flagsLevel_ = position;
     }
