@@ -9,15 +9,20 @@ namespace sentara {
 
 using namespace sentara::literals;
 
-CLiterowanyWyraz::CLiterowanyWyraz(std::string_view word)
-    : closing(".")
+namespace {
+
+// Walks the word by the splitting rules: `keep` gets every kept character
+// ("_" already turned into a blank); the result is the closing mark.
+template <class Keep>
+char ScanWord(std::string_view word, Keep keep)
 {
+    char closing = '.';
     for (char c : word) {
         switch (c) {
         case '.':
         case '!':
         case '?':
-            closing = std::string(1, c);
+            closing = c;
             break;
         case ',':
         case '(':
@@ -26,15 +31,34 @@ CLiterowanyWyraz::CLiterowanyWyraz(std::string_view word)
         case '|':
             break;
         case '_':
-            letters.emplace_back(" ");
+            keep(' ');
             break;
         default:
-            letters.emplace_back(1, c);
+            keep(c);
             break;
         }
     }
-    for (const std::string& letter : letters)
-        cleaned += letter;
+    return closing;
+}
+
+} // namespace
+
+CLiterowanyWyraz::CLiterowanyWyraz(std::string_view word)
+{
+    letters.reserve(word.size());
+    cleaned.reserve(word.size());
+    closing = std::string(1, ScanWord(word, [this](char c) {
+        letters.emplace_back(1, c);
+        cleaned += c;
+    }));
+}
+
+CleanedWord CleanWord(std::string_view word)
+{
+    CleanedWord result;
+    result.cleaned.reserve(word.size());
+    result.closing = std::string(1, ScanWord(word, [&result](char c) { result.cleaned += c; }));
+    return result;
 }
 
 std::string FirstLetter(std::string_view word)

@@ -26,6 +26,14 @@ public:
     std::string cleaned;
 };
 
+// The cleaned word and its closing mark alone, by the same rules, without
+// the list of letters (the material loader needs only these).
+struct CleanedWord {
+    std::string cleaned;
+    std::string closing;
+};
+CleanedWord CleanWord(std::string_view word);
+
 // The first letter, or the first two when they form one of the digraphs
 // cz, sz, rz, ch, dz, dź, dż (compared in lower case; the result keeps the
 // word's own case). "" for a word without letters.

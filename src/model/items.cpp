@@ -47,7 +47,9 @@ void CCwSentara::SetAnswer(int i, std::string text)
 void CCwSentara::ExpandPictureName()
 {
     pictureNameExpanded = false;
-    pictureName = "v:\\" + pictureName + ".jpg";
+    // In place: a name made with room to spare needs no new buffer.
+    pictureName.insert(0, "v:\\");
+    pictureName.append(".jpg");
     pictureNameExpanded = true;
 }
 

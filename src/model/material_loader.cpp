@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <span>
 
 namespace sentara {
 
@@ -33,10 +34,11 @@ bool IsSeparator(char c)
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-// The first 17 words of the line; views into `line`.
-Words SplitWords(std::string_view line)
+// The first 17 words of the line into `words`; views into `line`. The
+// caller's buffer is reused from line to line.
+void SplitWords(std::string_view line, Words& words)
 {
-    Words words;
+    words.clear();
     std::size_t pos = 0;
     while (words.size() < kWordsPerLine) {
         while (pos < line.size() && IsSeparator(line[pos]))
@@ -48,7 +50,16 @@ Words SplitWords(std::string_view line)
             ++pos;
         words.push_back(line.substr(start, pos - start));
     }
-    return words;
+}
+
+// The word without leading and trailing control characters, as Trim.
+std::string_view Trimmed(std::string_view word)
+{
+    while (!word.empty() && static_cast<unsigned char>(word.front()) <= ' ')
+        word.remove_prefix(1);
+    while (!word.empty() && static_cast<unsigned char>(word.back()) <= ' ')
+        word.remove_suffix(1);
+    return word;
 }
 
 std::optional<int> DecimalInteger(std::string_view word)
@@ -63,16 +74,29 @@ std::optional<int> DecimalInteger(std::string_view word)
     return value;
 }
 
-// Words [from, to) of `words` joined by single blanks and trimmed.
-std::string JoinWords(const Words& words, std::size_t from, std::size_t to)
+// Words [from, to) of `words` joined by single blanks and trimmed, with
+// room for `spare` more bytes.
+std::string JoinWords(const Words& words, std::size_t from, std::size_t to, std::size_t spare = 0)
 {
+    to = std::min(to, words.size());
+    if (from >= to)
+        return {};
+    std::size_t length = to - from - 1;
+    for (std::size_t i = from; i < to; ++i)
+        length += words[i].size();
     std::string text;
-    for (std::size_t i = from; i < to && i < words.size(); ++i) {
-        if (!text.empty())
+    text.reserve(length + spare);
+    for (std::size_t i = from; i < to; ++i) {
+        if (i > from)
             text += ' ';
         text += words[i];
     }
-    return Trim(text);
+    // Words hold no blanks but may begin or end with control characters,
+    // which trimming removes as well; only then is a copy needed.
+    const std::string_view trimmed = Trimmed(text);
+    if (trimmed.size() != text.size())
+        return std::string(trimmed);
+    return text;
 }
 
 class MaterialReader {
@@ -86,8 +110,9 @@ public:
     void Run()
     {
         std::string line;
+        Words words;
         while (NextLine(line)) {
-            const Words words = SplitWords(line);
+            SplitWords(line, words);
             if (words.empty())
                 continue;
             if (words[0] == "POZIOM" || words[0] == "KATEGORIA")
@@ -182,7 +207,8 @@ private:
         std::size_t nameEnd = firstPictureWord + 1;
         while (nameEnd <= lastPictureWord && nameEnd < words.size() && words[nameEnd] != "/")
             ++nameEnd;
-        item.pictureName = JoinWords(words, firstPictureWord, nameEnd);
+        // With room for the "v:\" and ".jpg" the last pass of the loading adds.
+        item.pictureName = JoinWords(words, firstPictureWord, nameEnd, 7);
 
         std::optional<std::size_t> lastSlash;
         for (std::size_t i = firstPictureWord; i <= lastPictureWord && i < words.size(); ++i) {
@@ -198,16 +224,15 @@ private:
     // so they are not mistaken for records of their own.
     bool ReadSentences(CCwSentara& item, int headerLine, bool gapInside)
     {
-        std::string line;
         std::optional<int> emptyLine;
         for (int i = 0; i < item.sentenceCount; ++i) {
-            if (!NextLine(line)) {
+            if (!NextLine(sentenceLine_)) {
                 Note(headerLine, "plik kończy się po "_cp + std::to_string(i) + " z "
                          + std::to_string(item.sentenceCount)
                          + " zdań ćwiczenia; ćwiczenie pominięte."_cp);
                 return false;
             }
-            if (!FillSentence(item, i, line, gapInside) && !emptyLine)
+            if (!FillSentence(item, i, sentenceLine_, gapInside) && !emptyLine)
                 emptyLine = lineNumber_;
         }
         if (emptyLine) {
@@ -223,38 +248,41 @@ private:
     // a line with no word left for the answer.
     bool FillSentence(CCwSentara& item, int i, std::string_view line, bool gapInside)
     {
-        Words words = SplitWords(line);
+        Words& words = sentenceWords_;
+        SplitWords(line, words);
         NoteLongWords(words);
+        std::size_t first = 0;
         if (!words.empty()) {
-            const std::string first = Trim(words.front());
-            if (!first.empty() && (first.back() == '.' || first.back() == ','))
-                words.erase(words.begin());
+            const std::string_view number = Trimmed(words.front());
+            if (!number.empty() && (number.back() == '.' || number.back() == ','))
+                first = 1;
         }
-        if (words.empty())
+        if (first >= words.size())
             return false;
 
-        const CLiterowanyWyraz answer(words.back());
-        words.pop_back();
+        CleanedWord answer = CleanWord(words.back());
+        const std::span<const std::string_view> text(words.data() + first, words.size() - first - 1);
         std::string before, after;
+        before.reserve(line.size());
         if (gapInside) {
-            SplitAtGap(words, before, after);
+            SplitAtGap(text, before, after);
         } else {
-            for (std::string_view word : words) {
+            for (std::string_view word : text) {
                 before += word;
                 before += ' ';
             }
-            after = answer.closing;
+            after = std::move(answer.closing);
         }
         item.SetBeforeText(i, std::move(before));
         item.SetAfterText(i, std::move(after));
-        item.SetAnswer(i, answer.cleaned);
+        item.SetAnswer(i, std::move(answer.cleaned));
         return true;
     }
 
     // Gap inside the sentence: the words before the first "..." precede the
     // gap, each followed by a blank; the words after it follow the gap, each
     // preceded by a blank. Further "..." words are dropped.
-    static void SplitAtGap(const Words& words, std::string& before, std::string& after)
+    static void SplitAtGap(std::span<const std::string_view> words, std::string& before, std::string& after)
     {
         bool pastGap = false;
         for (std::string_view word : words) {
@@ -274,6 +302,8 @@ private:
     std::vector<CPoziom<CCwSentara>>& levels_;
     const LogSink& log_;
     const std::size_t readLength_;
+    std::string sentenceLine_;
+    Words sentenceWords_;
     int lineNumber_ = 0;
     bool gapInside_ = false;
 };

@@ -54,6 +54,10 @@ TEST(CLiterowanyWyraz, SplitsLettersAndFindsTheClosingMark)
         EXPECT_EQ(split.cleaned, Utf8ToCp1250(c.cleaned)) << c.word;
         EXPECT_EQ(split.closing, c.closing) << c.word;
         EXPECT_EQ(split.letters.size(), c.letters) << c.word;
+        // The loader's shortcut follows the same rules.
+        const CleanedWord quick = CleanWord(Utf8ToCp1250(c.word));
+        EXPECT_EQ(quick.cleaned, split.cleaned) << c.word;
+        EXPECT_EQ(quick.closing, split.closing) << c.word;
     }
 }
 

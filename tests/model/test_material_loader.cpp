@@ -361,7 +361,7 @@ TEST(LoadMaterial, LongWordsAndLinesAreKeptWhole)
 
 TEST(LoadMaterial, EmptyAndOddEntriesLoadNothingButSucceed)
 {
-    for (const std::string text : {std::string(), std::string(1, '\0'), std::string("\n\n\n"),
+    for (const std::string& text : {std::string(), std::string(1, '\0'), std::string("\n\n\n"),
                                    std::string("POZIOM\0POJEDYNCZE 1 kot\n", 24)}) {
         const Loaded loaded = LoadFrom({{"orv_Sentaraekst.txt", text}});
         EXPECT_TRUE(loaded.ok);
