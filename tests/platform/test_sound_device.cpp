@@ -39,7 +39,7 @@ Bytes Format(std::uint32_t byteRate)
 TEST(WaveDurationTest, ReadsTheHeader)
 {
     Bytes cutData = Riff({Chunk("fmt ", Format(1000)), Chunk("data", Bytes(500))});
-    cutData.resize(cutData.size() - 250);
+    cutData.erase(cutData.end() - 250, cutData.end());
     struct Case {
         const char* what;
         Bytes wave;

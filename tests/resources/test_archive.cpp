@@ -249,6 +249,32 @@ TEST_P(DamagedArchiveTest, KeepsTheSoundRecordsAndNeverReadsOutside)
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedArchiveTest, ::testing::Range(0, int(DamageTable().size())));
 
+// Cut a sound archive at every length: each cut opens, keeps whole records
+// only, and an entry reads either fully and correctly or not at all.
+TEST_F(ArchiveTest, EveryTruncationIsHandled)
+{
+    const std::vector<RawEntry> entries = {
+        {"a.txt", BytesOf("alpha")}, {"bb.wav", BytesOf("beta")}, {"ccc.bmp", BytesOf("gamma")}};
+    const Bytes whole = ArchiveBytes(entries);
+    for (std::size_t length = 0; length <= whole.size(); ++length) {
+        RESDATFILE archive(Write(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(length))));
+        ASSERT_EQ(archive.status(), 0);
+        const std::size_t kept = archive.directory().size();
+        EXPECT_EQ(archive.problem().empty(), length == whole.size()) << length;
+        for (std::size_t i = 0; i < kept; ++i) {
+            const FILEENTRY& entry = archive.directory()[i];
+            const auto original = std::find_if(entries.begin(), entries.end(),
+                                               [&](const RawEntry& e) { return e.name == entry.name; });
+            ASSERT_NE(original, entries.end()) << length;
+            Bytes bytes;
+            if (archive.ReadEntry(int(i), bytes))
+                EXPECT_EQ(bytes, original->data) << length;
+            else
+                EXPECT_GT(std::size_t(entry.offset + entry.size), length);
+        }
+    }
+}
+
 TEST_F(ArchiveTest, DamageGoesToTheLogOnce)
 {
     SetProgramFolder(folder.path());

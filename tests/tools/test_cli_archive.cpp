@@ -188,7 +188,8 @@ TEST_F(CliArchiveTest, HelpNamesEveryCommand)
 {
     const ToolRun help = Tool({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* usage : {"pack SRC_DIR OUT.dat", "list ARCHIVE [--json]", "extract ARCHIVE NAME [-o FILE]"})
+    for (const char* usage : {"sentara pack ", "SRC_DIR OUT.dat", "sentara list ARCHIVE [--json]",
+                              "sentara extract ARCHIVE NAME [-o FILE]"})
         EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
     const ToolRun command = Tool({"extract", "--help"});
     EXPECT_EQ(command.status, 0);
