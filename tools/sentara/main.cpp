@@ -43,8 +43,10 @@ bool IsHelp(const std::string& arg)
     return arg == "--help" || arg == "-h";
 }
 
-int Fail(const std::string& message)
+// One line on stderr, whatever the message holds.
+int Fail(std::string message)
 {
+    std::replace(message.begin(), message.end(), '\n', ' ');
     std::fprintf(stderr, "sentara: %s\n", message.c_str());
     return 2;
 }
