@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace tk {
 
@@ -104,8 +105,10 @@ void TControl::SetParentWidget(QWidget* parent)
     if (parent == widget_->parentWidget() && parent)
         return;
     widget_->setParent(parent);
-    // setParent reports ParentChange synchronously; forms also restore their
-    // window flags here.
+    // setParent reported ParentChange (order, font, colour, alignment) and
+    // hid the widget; a placed control shows again by its own flag.
+    if (!widget_->isWindow())
+        widget_->setVisible(visible_);
 }
 
 std::vector<TControl*> TControl::Children() const
@@ -147,8 +150,6 @@ void TControl::ParentChanged()
         PassColorToChildren();
     }
     AfterParentChange();
-    if (!widget_->isWindow() && widget_->parentWidget())
-        widget_->setVisible(visible_);
     if (parent) {
         RestackChildrenOf(*parent);
         if (align_ != TAlign::alNone)
@@ -463,6 +464,36 @@ void TControl::Click()
         OnClick();
 }
 
+namespace {
+
+// The control that last received the focus in each window: focus that comes
+// back to it after the window was left is not a new entry.
+std::unordered_map<const QWidget*, QPointer<QWidget>>& EnteredControls()
+{
+    static std::unordered_map<const QWidget*, QPointer<QWidget>> entered;
+    return entered;
+}
+
+} // namespace
+
+void TControl::FocusArrived()
+{
+    QPointer<QWidget>& entered = EnteredControls()[widget_->window()];
+    if (entered == widget_)
+        return;
+    entered = widget_;
+    DoEnter();
+}
+
+void TControl::FocusLeft()
+{
+    auto& entered = EnteredControls();
+    auto it = entered.find(widget_->window());
+    if (it != entered.end() && it->second == widget_)
+        it->second = nullptr;
+    DoExit();
+}
+
 void TControl::DoEnter()
 {
     if (OnEnter)
@@ -489,16 +520,19 @@ bool TControl::PreEvent(QEvent* event)
         return false;
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
-        // Popups and switching windows (a message box, say) are not focus
-        // changes between the controls.
+        // A popup (a combo box's list) is no focus change between controls.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        if (reason == Qt::PopupFocusReason)
+            return false;
+        // Leaving for another window (a message box, say) is not leaving
+        // the control; coming back to it is no new entry.
+        if (event->type() == QEvent::FocusOut && reason == Qt::ActiveWindowFocusReason)
             return false;
         QPointer<QWidget> alive(widget_);
         if (event->type() == QEvent::FocusIn)
-            DoEnter();
+            FocusArrived();
         else
-            DoExit();
+            FocusLeft();
         return alive.isNull();
     }
     case QEvent::MouseButtonPress: {

@@ -210,6 +210,8 @@ protected:
 private:
     friend class TForm;
     void FontChanged();
+    void FocusArrived();
+    void FocusLeft();
     void ParentChanged();
     void RestackLayer();
     void PassFontToChildren();

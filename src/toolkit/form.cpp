@@ -224,7 +224,6 @@ void TForm::SetVisible(bool visible)
     AdjustSize();
     PlaceOnScreen();
     show();
-    raise();
     activateWindow();
 }
 

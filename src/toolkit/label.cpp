@@ -2,10 +2,30 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
+
+#include <algorithm>
 
 #include <typeinfo>
 
 namespace tk {
+
+namespace {
+
+// The caption as shown: "&x" shows x (underlined), "&&" one "&".
+QString StripAccel(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+} // namespace
 
 TLabel::TLabel(TControl* parent)
 {
@@ -108,9 +128,14 @@ void TLabel::AdjustSize()
         const QRect box = metrics.boundingRect(QRect(0, 0, std::max(1, Width()), 100000), TextFlags(), text);
         SetBounds(Left(), Top(), Width(), box.height());
     } else {
-        const QSize size = metrics.size(showAccel_ ? Qt::TextShowMnemonic : 0, text);
-        const int width = CaptionText().isEmpty() ? 0 : size.width();
-        SetBounds(Left(), Top(), width, size.height());
+        // Each line as TextWidth measures it, one line height per line.
+        const QStringList lines = (showAccel_ ? StripAccel(text) : text).split(QLatin1Char('\n'));
+        int width = 0;
+        for (const QString& line : lines)
+            width = std::max(width, metrics.horizontalAdvance(line));
+        if (CaptionText().isEmpty())
+            width = 0;
+        SetBounds(Left(), Top(), width, metrics.height() * static_cast<int>(lines.size()));
     }
     adjusting_ = false;
 }

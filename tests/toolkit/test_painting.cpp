@@ -1,0 +1,261 @@
+// What the program-painted and the plain controls put on screen.
+#include "toolkit/toolkit.h"
+
+#include "input_helpers.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tk;
+
+QImage Grab(TControl& control)
+{
+    return control.Widget()->grab().toImage();
+}
+
+QColor At(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
+
+// A button in the manner of the control panel's: face, caption, frame.
+class FramedButton : public TSpeedButton {
+public:
+    using TSpeedButton::TSpeedButton;
+    int paints = 0;
+    int frameWidth = 3;
+
+protected:
+    void Paint(TCanvas& canvas) override
+    {
+        ++paints;
+        canvas.SetBrushColor(Color());
+        canvas.SetBrushStyle(TBrushStyle::bsSolid);
+        canvas.FillRect(TRect{3, 3, Width() - 3, Height() - 3});
+        canvas.SetPenColor(clBlue);
+        canvas.SetPenWidth(frameWidth);
+        canvas.SetBrushStyle(TBrushStyle::bsClear);
+        const int f = frameWidth / 2;
+        canvas.Rectangle(f, f, Width() - f, Height() - f);
+    }
+};
+
+TEST(Painting, SpeedButtonsOwnPaintDrawsThroughTheCanvas)
+{
+    TPanel panel;
+    panel.SetBounds(0, 0, 120, 60);
+    auto* button = new FramedButton(&panel);
+    button->SetBounds(10, 10, 100, 40);
+    button->SetColor(clLime);
+    panel.Show();
+    const QImage image = Grab(*button);
+    EXPECT_GE(button->paints, 1);
+    EXPECT_EQ(At(image, 50, 20), QColor(0, 255, 0));  // face
+    EXPECT_EQ(At(image, 0, 20), QColor(0, 0, 255));   // frame, left edge
+    EXPECT_EQ(At(image, 2, 20), QColor(0, 0, 255));   // three pixels wide
+    EXPECT_EQ(At(image, 99, 39), QColor(0, 0, 255));  // bottom-right corner
+    EXPECT_EQ(At(image, 4, 20), QColor(0, 255, 0));
+    EXPECT_FALSE(button->Widget()->focusPolicy() & Qt::TabFocus);
+    panel.Hide();
+}
+
+TEST(Painting, CanvasTextOutUsesTheCanvasFont)
+{
+    class TextButton : public TSpeedButton {
+    public:
+        using TSpeedButton::TSpeedButton;
+        void Paint(TCanvas& canvas) override
+        {
+            canvas.SetBrushColor(clWhite);
+            canvas.FillRect(TRect{0, 0, Width(), Height()});
+            canvas.SetBrushStyle(TBrushStyle::bsClear);
+            canvas.Font().SetColor(clRed);
+            canvas.TextOut(2, 2, "\x97\x97\x97"); // em dashes: a solid bar
+        }
+    };
+    TPanel panel;
+    auto* button = new TextButton(&panel);
+    button->Canvas().Font().SetName("Arial");
+    button->Canvas().Font().SetSize(30);
+    button->SetBounds(0, 0, 200, 60);
+    const QImage image = Grab(*button);
+    // Some red is drawn where the dashes run, nothing red at the far right.
+    int red = 0;
+    for (int x = 0; x < 200; ++x)
+        for (int y = 0; y < 60; ++y)
+            if (At(image, x, y).red() > 200 && At(image, x, y).green() < 80)
+                ++red;
+    EXPECT_GT(red, 50);
+    // The font is kept for measuring outside painting.
+    EXPECT_GT(button->Canvas().TextWidth("DOBRZE"), TextWidth(TFont(), "DOBRZE"));
+}
+
+TEST(Painting, SpeedButtonMouseDownUpAndClick)
+{
+    TForm form;
+    auto* button = new TSpeedButton(&form);
+    button->SetBounds(0, 0, 100, 20);
+    std::vector<std::string> events;
+    button->OnMouseDown = [&](TMouseButton b, TShiftState, int x, int y) {
+        events.push_back("down" + std::to_string(static_cast<int>(b)) + ":" + std::to_string(x) + "," +
+                         std::to_string(y));
+    };
+    button->OnMouseUp = [&](TMouseButton, TShiftState, int, int) { events.push_back("up"); };
+    button->OnClick = [&] { events.push_back("click"); };
+    form.Show();
+    tk::testing::MouseClick(button->Widget(), QPoint(7, 9));
+    tk::testing::MouseClick(button->Widget(), QPoint(7, 9), Qt::RightButton);
+    // Released outside: no click.
+    tk::testing::SendMouse(button->Widget(), QEvent::MouseButtonPress, QPoint(7, 9));
+    tk::testing::SendMouse(button->Widget(), QEvent::MouseButtonRelease, QPoint(300, 9));
+    EXPECT_EQ(events, (std::vector<std::string>{"down0:7,9", "click", "up", "down1:7,9", "up",
+                                                "down0:7,9", "up"}));
+    // Disabled: nothing.
+    events.clear();
+    button->SetEnabled(false);
+    tk::testing::MouseClick(button->Widget(), QPoint(7, 9));
+    EXPECT_TRUE(events.empty());
+    form.Hide();
+}
+
+TEST(Painting, AClickHandlerMayDestroyItsControl)
+{
+    TForm form;
+    auto* button = new TSpeedButton(&form);
+    button->SetBounds(0, 0, 50, 20);
+    bool upAfterDelete = false;
+    button->OnClick = [&] { delete button; };
+    button->OnMouseUp = [&](TMouseButton, TShiftState, int, int) { upAfterDelete = true; };
+    form.Show();
+    QWidget* widget = button->Widget();
+    tk::testing::MouseClick(widget, QPoint(5, 5));
+    EXPECT_FALSE(upAfterDelete);
+    EXPECT_EQ(form.ControlCount(), 0);
+    form.Hide();
+}
+
+TEST(Painting, ShapeFillsWithItsBrushAndFramesWithItsPen)
+{
+    TPanel panel;
+    panel.SetBounds(0, 0, 100, 100);
+    auto* shape = new TShape(&panel);
+    shape->SetBounds(0, 0, 40, 30);
+    shape->SetBrushColor(0xF0CAA6);
+    const QImage thin = Grab(*shape);
+    EXPECT_EQ(At(thin, 0, 0), QColor(0, 0, 0));
+    EXPECT_EQ(At(thin, 39, 29), QColor(0, 0, 0));
+    EXPECT_EQ(At(thin, 1, 1), ToQColor(0xF0CAA6));
+    EXPECT_EQ(At(thin, 20, 15), ToQColor(0xF0CAA6));
+
+    shape->SetPenWidth(8);
+    shape->SetPenColor(clGreen);
+    const QImage thick = Grab(*shape);
+    EXPECT_EQ(At(thick, 7, 15), QColor(0, 128, 0));
+    EXPECT_EQ(At(thick, 32, 15), QColor(0, 128, 0));
+    EXPECT_EQ(At(thick, 8, 15), ToQColor(0xF0CAA6));
+}
+
+TEST(Painting, PanelPaintsItsColourAndBevels)
+{
+    TPanel panel;
+    panel.SetBounds(0, 0, 60, 40);
+    panel.SetColor(0x00D3AA85);
+    panel.SetBevelOuter(TBevelCut::bvNone);
+    panel.SetBevelInner(TBevelCut::bvLowered);
+    const QImage image = Grab(panel);
+    EXPECT_EQ(At(image, 30, 20), ToQColor(0x00D3AA85));
+    // Lowered: dark top-left, light bottom-right.
+    EXPECT_EQ(At(image, 0, 20), ToQColor(clBtnShadow));
+    EXPECT_EQ(At(image, 59, 20), ToQColor(clBtnHighlight));
+}
+
+TEST(Painting, TransparentLabelLetsTheParentShowThrough)
+{
+    TPanel panel;
+    panel.SetBounds(0, 0, 100, 40);
+    panel.SetBevelOuter(TBevelCut::bvNone);
+    panel.SetColor(clYellow);
+    auto* opaque = new TLabel(&panel);
+    opaque->SetCaption(" ");
+    opaque->SetColor(clRed);
+    auto* clear = new TLabel(&panel);
+    clear->SetCaption(" ");
+    clear->SetLeft(50);
+    clear->SetColor(clRed);
+    clear->SetTransparent(true);
+    const QImage image = Grab(panel);
+    EXPECT_EQ(At(image, 1, 1), QColor(255, 0, 0));
+    EXPECT_EQ(At(image, 51, 1), QColor(255, 255, 0));
+}
+
+TEST(Painting, ImageStretchProportionalAndCentre)
+{
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(QColor(255, 0, 0));
+    struct Case {
+        bool stretch, proportional, center;
+        TRect expected;
+    };
+    const Case cases[] = {
+        {false, false, false, {0, 0, 40, 20}},
+        {true, false, false, {0, 0, 100, 100}},
+        {true, true, false, {0, 0, 100, 50}},
+        {true, true, true, {0, 25, 100, 75}},
+        {false, false, true, {30, 40, 70, 60}},
+        {false, true, true, {30, 40, 70, 60}}, // fits: not enlarged
+    };
+    for (const Case& c : cases) {
+        TPanel panel;
+        auto* image = new TImage(&panel);
+        image->SetBounds(0, 0, 100, 100);
+        image->SetStretch(c.stretch);
+        image->SetProportional(c.proportional);
+        image->SetCenter(c.center);
+        image->SetPicture(picture);
+        EXPECT_EQ(image->DestRect(), c.expected) << c.stretch << c.proportional << c.center;
+    }
+    TImage image;
+    image.SetBounds(0, 0, 10, 10);
+    image.SetPicture(QImage());
+    EXPECT_FALSE(image.HasPicture());
+    EXPECT_EQ(image.DestRect(), TRect{});
+}
+
+TEST(Painting, ImagePixelsAndClick)
+{
+    TForm form;
+    form.SetColor(clWhite);
+    auto* image = new TImage(&form);
+    image->SetBounds(0, 0, 20, 20);
+    image->SetStretch(true);
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 255));
+    static_cast<sentara::PictureTarget*>(image)->SetPicture(picture);
+    int clicks = 0;
+    image->OnClick = [&] { image->SetTag(1); ++clicks; };
+    form.Show();
+    EXPECT_EQ(At(Grab(form), 10, 10), QColor(0, 0, 255));
+    tk::testing::MouseClick(image->Widget(), QPoint(3, 3));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(image->Tag(), 1);
+    form.Hide();
+}
+
+TEST(Painting, ImageLoadFromMissingFileKeepsThePicture)
+{
+    TImage image;
+    QImage picture(3, 3, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    image.SetPicture(picture);
+    EXPECT_FALSE(image.LoadFromFile("/nonexistent/obrazek.jpg"));
+    EXPECT_TRUE(image.HasPicture());
+}
+
+} // namespace
