@@ -38,12 +38,19 @@ std::string PlainPictureName(const CCwSentara& item)
     return Cp1250ToUtf8(name);
 }
 
+fs::path StageMarker(const fs::path& stage)
+{
+    fs::path marker = stage;
+    marker += kStageMarkerSuffix;
+    return marker;
+}
+
 void PrepareStage(const fs::path& stage)
 {
     std::error_code error;
     if (fs::exists(stage, error)) {
         const bool empty = fs::is_directory(stage, error) && fs::is_empty(stage, error);
-        if (!empty && !fs::exists(stage / kStageMarker, error))
+        if (!empty && !fs::exists(StageMarker(stage), error))
             throw std::runtime_error("the staging folder " + stage.string() +
                                      " holds files this program did not make; choose another folder");
         fs::remove_all(stage, error);
@@ -51,7 +58,7 @@ void PrepareStage(const fs::path& stage)
             throw std::runtime_error("cannot empty the staging folder " + stage.string() + ": " + error.message());
     }
     fs::create_directories(stage, error);
-    std::FILE* marker = std::fopen((stage / kStageMarker).c_str(), "wb");
+    std::FILE* marker = std::fopen(StageMarker(stage).c_str(), "wb");
     if (error || !marker)
         throw std::runtime_error("cannot create the staging folder " + stage.string());
     std::fclose(marker);

@@ -37,8 +37,9 @@ SamplePackResult BuildSamplePack(const SamplePackPaths& paths, int threads, cons
                                  const WarningSink& warn);
 
 // The staging folder is emptied before it is filled, so it must be one this
-// program made (it holds the marker file) or an empty or absent folder;
-// anything else is refused rather than wiped.
-inline constexpr const char* kStageMarker = ".sentara-stage";
+// program made (a marker file of the same name plus this suffix stands
+// beside it, outside the folder so that packing the folder leaves it out)
+// or an empty or absent folder; anything else is refused rather than wiped.
+inline constexpr const char* kStageMarkerSuffix = ".sentara-stage";
 
 } // namespace sentara::pack
