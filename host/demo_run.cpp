@@ -28,6 +28,7 @@ namespace {
 constexpr int kFastPace = 2;
 // The shortest reaction limit the panel allows, in seconds.
 constexpr int kReactionLimit = 60;
+constexpr int kSpinnerPresses = (300 - 60) / 5 + 1;
 // After the last key the training should close within a few ticks; this
 // much more time is given before the demo steps in.
 constexpr int kGraceMs = 30000;
@@ -86,8 +87,10 @@ void ApplySettings(QWidget* panel, bool withTimeOut, QStringList& notes)
         return;
     // The limit box enables its spinner and edit, so it is ticked first.
     note(settings.SetChecked(QStringLiteral("SentaraCkCzasReakcji"), true), QStringLiteral("reaction time limit: on"));
-    note(settings.SetNumber(QStringLiteral("SentaraUDCzasReakcji"), kReactionLimit),
-         QStringLiteral("reaction time spinner: %1 s").arg(kReactionLimit));
+    // Down to the spinner's minimum (60 s), however far up it was: its
+    // range is 60 to 300 in steps of 5.
+    note(settings.StepSpinner(QStringLiteral("SentaraUDCzasReakcji"), -kSpinnerPresses),
+         QStringLiteral("reaction time spinner: down to its minimum"));
     note(settings.SetText(QStringLiteral("SentaraECzasReakcji"), QString::number(kReactionLimit)),
          QStringLiteral("reaction time edit: %1 s").arg(kReactionLimit));
 }

@@ -1,9 +1,13 @@
 #include "panel_settings.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSpinBox>
+
+#include <cstdlib>
 
 namespace sentara::host {
 
@@ -64,20 +68,33 @@ bool PanelSettings::SetText(const QString& name, const QString& text)
     return true;
 }
 
-bool PanelSettings::SetNumber(const QString& name, int value)
+QString PanelSettings::Text(const QString& name)
 {
-    auto* spinner = Find<QSpinBox>(name, "a spinner");
-    if (spinner == nullptr)
+    auto* edit = Find<QLineEdit>(name, "an edit");
+    return edit != nullptr ? edit->text() : QString();
+}
+
+bool PanelSettings::StepSpinner(const QString& name, int steps)
+{
+    auto* widget = Find<QWidget>(name, "a control");
+    if (widget == nullptr)
         return false;
-    if (value < spinner->minimum() || value > spinner->maximum()) {
-        error_ = QStringLiteral("%1 takes %2 to %3, not %4")
-                     .arg(name)
-                     .arg(spinner->minimum())
-                     .arg(spinner->maximum())
-                     .arg(value);
+    if (!widget->isEnabled()) {
+        error_ = QStringLiteral("%1 is disabled").arg(name);
         return false;
     }
-    spinner->setValue(value);
+    if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(widget)) {
+        spinBox->stepBy(steps);
+        return true;
+    }
+    const QPointF point(widget->width() / 2.0, steps > 0 ? widget->height() / 4.0 : widget->height() * 3.0 / 4.0);
+    const QPointF global = widget->mapToGlobal(point);
+    for (int i = 0; i < std::abs(steps); ++i) {
+        QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &release);
+    }
     return true;
 }
 

@@ -16,7 +16,12 @@ public:
     bool SelectItem(const QString& name, int index);
     bool SetChecked(const QString& name, bool checked);
     bool SetText(const QString& name, const QString& text);
-    bool SetNumber(const QString& name, int value);
+    // The text of an edit, or a null string (with error()) when there is none.
+    QString Text(const QString& name);
+    // Presses a spinner's arrow `steps` times (negative: the down arrow).
+    // A spin box is stepped; any other widget is clicked in its upper or
+    // lower half, as a spinner of two arrow halves takes it.
+    bool StepSpinner(const QString& name, int steps);
 
     // What the last failed call could not do.
     const QString& error() const { return error_; }

@@ -1,13 +1,15 @@
 #include "training_store.h"
 
 #include <QAtomicInt>
+#include <QCollator>
+#include <QLocale>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <functional>
+#include <algorithm>
 
 namespace sentara::host {
 namespace {
@@ -67,6 +69,12 @@ const std::vector<std::vector<QString>>& MigrationSteps()
         },
     };
     return steps;
+}
+
+// A null QString binds as SQL NULL; the text columns hold '' instead.
+QString NotNull(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
 }
 
 } // namespace
@@ -232,12 +240,19 @@ std::vector<Patient> TrainingStore::Patients()
 {
     std::vector<Patient> patients;
     QSqlQuery query(Database(connectionName_));
-    if (!query.exec(QStringLiteral("SELECT id, name FROM patients ORDER BY name COLLATE NOCASE, id"))) {
+    if (!query.exec(QStringLiteral("SELECT id, name FROM patients ORDER BY id"))) {
         Fail(QStringLiteral("Cannot read the patients"), query.lastError().text());
         return patients;
     }
     while (query.next())
         patients.push_back({query.value(0).toLongLong(), query.value(1).toString()});
+    // SQLite folds case for ASCII only; a collator knows that Ł follows L.
+    // Without a locale set the exercises' language, Polish, decides.
+    const QLocale system = QLocale::system();
+    QCollator collator(system.language() == QLocale::C ? QLocale(QLocale::Polish) : system);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(patients.begin(), patients.end(),
+                     [&collator](const Patient& a, const Patient& b) { return collator.compare(a.name, b.name) < 0; });
     return patients;
 }
 
@@ -278,15 +293,13 @@ std::optional<qint64> TrainingStore::AddTraining(qint64 patientId, int trainingN
         " score, min_reaction, max_reaction, avg_reaction, script, props, percent, usr_break)"
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const QVariant values[] = {
-        patientId, trainingNumber, moduleIdent,
+        patientId, trainingNumber, NotNull(moduleIdent),
         QDateTime::currentDateTime().toString(Qt::ISODate),
         r.StartTime, r.WorkTime, r.PauseTime, r.HostArg1, r.HostArg2, r.LevelStart, r.LevelStop,
         r.Correct, r.Incorrect, r.Total, r.TimeExp, r.Pauses, r.Replays, r.Corrections,
         static_cast<double>(r.Score), static_cast<double>(r.MinReaction),
         static_cast<double>(r.MaxReaction), static_cast<double>(r.AvgReaction),
-        // Bound as text even when empty: NULL would break NOT NULL.
-        r.Script.isNull() ? QString(QLatin1String("")) : r.Script,
-        r.Props.isNull() ? QString(QLatin1String("")) : r.Props,
+        NotNull(r.Script), NotNull(r.Props),
         r.Percent, r.UsrBreak ? 1 : 0,
     };
     for (const QVariant& value : values)

@@ -1,0 +1,59 @@
+#include "command_line.h"
+
+#include "qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace sentara::host {
+namespace {
+
+TEST(CommandLine, ReadsEveryOption)
+{
+    const CommandLine line = ParseCommandLine(
+        {"--modules", "/a", "--modules=/b", "--db", "/data/t.sqlite", "--demo=/tmp/out", "--quick"});
+    EXPECT_TRUE(line.error.isEmpty()) << line.error.toStdString();
+    EXPECT_EQ(line.moduleFolders, (QStringList{"/a", "/b"}));
+    EXPECT_EQ(line.databasePath, "/data/t.sqlite");
+    EXPECT_EQ(line.demoFolder, "/tmp/out");
+    EXPECT_TRUE(line.demo());
+    EXPECT_TRUE(line.quick);
+    EXPECT_FALSE(line.help);
+}
+
+TEST(CommandLine, NothingMeansTheDesktopProgram)
+{
+    const CommandLine line = ParseCommandLine({});
+    EXPECT_TRUE(line.error.isEmpty());
+    EXPECT_FALSE(line.demo());
+    EXPECT_TRUE(line.moduleFolders.isEmpty());
+}
+
+TEST(CommandLine, BadArgumentsAreNamedInTheError)
+{
+    struct Case {
+        QStringList arguments;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--demo"}, "--demo needs an output folder"},
+        {{"--modules"}, "--modules needs a folder"},
+        {{"--db="}, "--db needs a database file, not an empty text"},
+        {{"--frobnicate"}, "unknown argument \"--frobnicate\""},
+        {{"extra"}, "unknown argument \"extra\""},
+        {{"--quick"}, "--quick only applies to --demo"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_TRUE(line.error.startsWith(QLatin1String(c.error))) << line.error.toStdString();
+    }
+}
+
+TEST(CommandLine, HelpIsRecognisedInBothSpellings)
+{
+    EXPECT_TRUE(ParseCommandLine({"--help"}).help);
+    EXPECT_TRUE(ParseCommandLine({"-h"}).help);
+    EXPECT_TRUE(UsageText().contains("--demo OUTDIR"));
+}
+
+} // namespace
+} // namespace sentara::host

@@ -1,0 +1,127 @@
+// The program itself, run as a reviewer would run it.
+#include "fake_modules.h"
+
+#include "qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace sentara::host {
+namespace {
+
+struct HostRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+HostRun RunHost(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ORVALIS_HOST_EXE), arguments);
+    HostRun run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        run.err = QStringLiteral("did not finish");
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QJsonObject ReadJson(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+int StoredTrainings(const QString& path)
+{
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("demo-check"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(QStringLiteral("SELECT COUNT(*) FROM trainings"), db);
+            if (query.next())
+                count = query.value(0).toInt();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("demo-check"));
+    return count;
+}
+
+TEST(DemoRun, WritesTheResultsAndStoresTheTrainingOfTheFirstUsableModule)
+{
+    QTemporaryDir out;
+    // Broken modules first: the demo passes over them to the working one.
+    const QStringList modules = {"--modules", testing::FakeFolder("no_callback"), "--modules",
+                                 testing::FakeFolder("init_fails"), "--modules", testing::FakeFolder("good")};
+    const HostRun first = RunHost(QStringList{"--demo", out.path()} + modules);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.err.contains("missing SetCallbackFunction")) << first.err.toStdString();
+    EXPECT_TRUE(first.err.contains("InitializeScriptForms returned -1")) << first.err.toStdString();
+
+    const QJsonObject results = ReadJson(out.filePath("results.json"));
+    EXPECT_EQ(results.size(), 22);
+    EXPECT_EQ(results["HostArg1"].toInt(), 1);  // the demo patient
+    EXPECT_EQ(results["HostArg2"].toInt(), 1);  // its first training
+    EXPECT_EQ(results["Props"].toString(), QStringLiteral("SentaraCBKategoria=Przedmioty różne; SentaraCkLitera=1; "));
+    EXPECT_EQ(results["Score"].toDouble(), 37.5);
+    EXPECT_EQ(StoredTrainings(out.filePath("trainings.sqlite")), 1);
+    const QJsonObject report = ReadJson(out.filePath("demo.json"));
+    EXPECT_EQ(report["module"].toObject()["Title"].toString(), QStringLiteral("Ćwiczenie próbne"));
+
+    // A second demo in the same folder is the patient's next training.
+    const HostRun second = RunHost(QStringList{"--demo", out.path(), "--quick"} + modules);
+    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_EQ(ReadJson(out.filePath("results.json"))["HostArg2"].toInt(), 2);
+    EXPECT_EQ(StoredTrainings(out.filePath("trainings.sqlite")), 2);
+}
+
+TEST(DemoRun, WithoutAUsableModuleItSaysWhyAndFails)
+{
+    QTemporaryDir out;
+    const HostRun run = RunHost({"--demo", out.path(), "--modules", testing::FakeFolder("init_fails")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("no usable exercise module")) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out.filePath("results.json")));
+}
+
+TEST(DemoRun, AnOutputFolderThatCannotBeMadeIsReported)
+{
+    QTemporaryDir out;
+    QFile blocker(out.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const HostRun run = RunHost({"--demo", out.filePath("file/demo"), "--modules", testing::FakeFolder("good")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("cannot create the output folder")) << run.err.toStdString();
+}
+
+TEST(DemoRun, HelpAndBadArguments)
+{
+    const HostRun help = RunHost({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("--demo OUTDIR"));
+    const HostRun bad = RunHost({"--demo"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.contains("--demo needs an output folder")) << bad.err.toStdString();
+}
+
+} // namespace
+} // namespace sentara::host
