@@ -36,6 +36,8 @@ HistoryView::HistoryView(QWidget* parent)
       table_(new QTableWidget(this)),
       export_(new QPushButton(tr("Export to CSV…"), this))
 {
+    table_->setObjectName(QStringLiteral("historyTable"));
+    export_->setObjectName(QStringLiteral("exportCsv"));
     table_->setColumnCount(static_cast<int>(ColumnTitles().size()));
     table_->setHorizontalHeaderLabels(ColumnTitles());
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -35,6 +35,8 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, QString res
       chart_(new ProgressChart)
 {
     setWindowTitle(tr("Orvalis"));
+    modules_->setObjectName(QStringLiteral("modules"));
+    start_->setObjectName(QStringLiteral("start"));
     auto* settingsScroll = new QScrollArea;
     settingsScroll->setWidget(settingsPages_);
     settingsScroll->setWidgetResizable(true);

@@ -7,6 +7,20 @@
 #include <algorithm>
 
 namespace sentara::host {
+namespace {
+
+// Ticks on whole numbers only, at most about ten of them: the axes count
+// trainings and levels.
+void SetWholeNumberRange(QValueAxis* axis, int low, int high)
+{
+    axis->setRange(low, high);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(low);
+    axis->setTickInterval(std::max(1, (high - low + 9) / 10));
+}
+
+} // namespace
+
 ProgressChart::ProgressChart(QWidget* parent)
     : QChartView(parent),
       score_(new QLineSeries),
@@ -61,9 +75,8 @@ void ProgressChart::SetTrainings(const std::vector<StoredTraining>& trainings)
     }
     score_->replace(scores);
     level_->replace(levels);
-    trainingAxis_->setRange(1, std::max(lastTraining, 2));
-    trainingAxis_->setTickCount(std::min(std::max(lastTraining, 2), 11));
-    levelAxis_->setRange(0, std::max(highestLevel + 1, 5));
+    SetWholeNumberRange(trainingAxis_, 1, std::max(lastTraining, 2));
+    SetWholeNumberRange(levelAxis_, 0, std::max(highestLevel + 1, 5));
 }
 
 } // namespace sentara::host
