@@ -1,0 +1,46 @@
+#include "controls/control_button.h"
+
+namespace sentara {
+
+ControlButton::ControlButton(tk::TControl* parent)
+    : tk::TSpeedButton(parent)
+{
+    SetColor(tk::clBtnFace);
+    SetWidth(100);
+    SetHeight(20);
+}
+
+void ControlButton::SetFrameWidth(int width)
+{
+    frameWidth_ = width;
+    Invalidate();
+}
+
+void ControlButton::SetFrameColor(tk::TColor color)
+{
+    frameColor_ = color;
+    Invalidate();
+}
+
+void ControlButton::Paint(tk::TCanvas& canvas)
+{
+    const int width = Width();
+    const int height = Height();
+
+    canvas.SetBrushStyle(tk::TBrushStyle::bsSolid);
+    canvas.SetBrushColor(Color());
+    canvas.FillRect({3, 3, width - 3, height - 3});
+
+    // The text cell must not be filled again over the face.
+    canvas.SetBrushStyle(tk::TBrushStyle::bsClear);
+    const std::string caption = Caption();
+    canvas.TextOut((width - canvas.TextWidth(caption)) / 2, (height - canvas.TextHeight(caption)) / 2, caption);
+
+    const int half = frameWidth_ / 2;
+    canvas.SetPenStyle(tk::TPenStyle::psSolid);
+    canvas.SetPenColor(frameColor_);
+    canvas.SetPenWidth(frameWidth_);
+    canvas.Rectangle(half, half, width - half, height - half);
+}
+
+} // namespace sentara

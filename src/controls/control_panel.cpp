@@ -1,0 +1,825 @@
+#include "controls/control_panel.h"
+
+#include "controls/tempo_dialog.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace sentara {
+
+using namespace sentara::literals;
+
+namespace {
+
+constexpr tk::TColor kPanelColour = 0x00D3AA85;
+constexpr tk::TColor kInfoPanelColour = 0x00D1A883;
+constexpr int kLastLayout = 14;
+constexpr int kMinPercent = 10;
+constexpr int kMaxPercent = 100;
+// Caption and status fitting stop here at the latest, so that an odd bound
+// can never keep them growing.
+constexpr int kMaxFontSize = 400;
+constexpr int kInfoInset = 8;
+
+const char* const kButtonNames[kPanelButtons] = {
+    "PTak", "PNie", "PGotowe", "PDobrze", "PZle", "PMinalCzas", "PDalej", "PSpare", "PNext",
+};
+
+int Trunc(double value)
+{
+    return static_cast<int>(std::trunc(value));
+}
+
+bool IsCentred(int type)
+{
+    return type == 2 || (type >= 10 && type <= kLastLayout);
+}
+
+// Caption colours by button name.
+tk::TColor CaptionColour(const std::string& name, tk::TColor other)
+{
+    if (name == "PTak" || name == "PDobrze")
+        return tk::clGreen;
+    if (name == "PNie" || name == "PZle")
+        return tk::clRed;
+    if (name == "PGotowe" || name == "PMinalCzas" || name == "PDalej" || name == "PNext")
+        return tk::clBlue;
+    return other;
+}
+
+struct InfoRow {
+    InfoLabel caption;
+    InfoLabel value;
+    const char* captionName;
+    const char* valueName;
+    int valueLeft;
+    tk::TColor valueColour;
+};
+
+constexpr InfoRow kInfoRows[6] = {
+    {InfoLabel::LabelNazwa, InfoLabel::LabelModuleName, "LabelNazwa", "LabelModuleName", 60, tk::clBlue},
+    {InfoLabel::LabelCzasMiniony, InfoLabel::LabelTimeExpired, "LabelCzasMiniony", "LabelTimeExpired", 100,
+     tk::clBlue},
+    {InfoLabel::LabelCzasPozostaly, InfoLabel::LabelTimeLeft, "LabelCzasPozostaly", "LabelTimeLeft", 100,
+     tk::clBlue},
+    {InfoLabel::LabelPoziomTrudn, InfoLabel::LabelLevel, "LabelPoziomTrudn", "LabelLevel", 136, tk::clBlue},
+    {InfoLabel::LabelPoprawne, InfoLabel::LabelCorrect, "LabelPoprawne", "LabelCorrect", 136, tk::clGreen},
+    {InfoLabel::LabelBledne, InfoLabel::LabelFailed, "LabelBledne", "LabelFailed", 136, tk::clRed},
+};
+
+} // namespace
+
+// The numbers every layout is computed from: the panel's size W x H, the
+// margin m, the right part's width d, the right part R and the side S of
+// the loudspeaker and the clock (-1 while neither is shown).
+struct ControlPanel::Geometry {
+    int W = 0;
+    int H = 0;
+    double m = 0;
+    int d = 0;
+    tk::TRect R;
+    int S = -1;
+};
+
+ControlPanel::ControlPanel(tk::TControl* owner, const std::filesystem::path& archivePath)
+    : tk::TPanel(owner), archive_(std::make_unique<RESDATFILE>(archivePath))
+{
+    SetBevelWidth(1);
+    SetBevelInner(tk::TBevelCut::bvRaised);
+    SetBevelOuter(tk::TBevelCut::bvSpace);
+    SetColor(kPanelColour);
+    SetCaption("");
+    ClearPanel();
+    infoMode_ = kInfoLevelOnly;
+}
+
+ControlPanel::~ControlPanel()
+{
+    // The clock reads from the archive: free it before the archive goes.
+    ClearPanel();
+}
+
+void ControlPanel::ClearPanel()
+{
+    std::vector<tk::TControl*> children = Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        delete *it;
+    buttons_.fill(nullptr);
+    loudspeaker_ = nullptr;
+    clock_ = nullptr;
+    status_ = nullptr;
+    panelInfo_ = nullptr;
+    infoLabels_.fill(nullptr);
+}
+
+// --- Building ------------------------------------------------------------
+
+void ControlPanel::BuildLayout(int type, bool flagA, bool flagB, int percent, bool boldStatus, bool boldButtons)
+{
+    ClearPanel();
+    // A right part wider than the panel has no meaning; the upper clamp
+    // also keeps W * percent far from overflowing.
+    percent_ = std::clamp(percent, kMinPercent, kMaxPercent);
+    boldStatus_ = boldStatus;
+    boldButtons_ = boldButtons;
+    if (type < 0 || type > kLastLayout)
+        return;
+
+    Geometry g;
+    g.W = Width();
+    g.H = Height();
+    g.m = margin_;
+    g.d = g.W * percent_ / 100;
+    g.R.Left = g.W - g.d;
+    g.R.Top = Trunc(g.H * g.m);
+    g.R.Bottom = Trunc(g.H - g.H * g.m);
+    if (IsCentred(type))
+        BuildCentred(type, flagA, flagB, g);
+    else
+        BuildRightBlock(type, flagA, flagB, g);
+    BuildInfo();
+}
+
+ControlButton* ControlPanel::MakeButton(PanelButton slot, std::string_view caption)
+{
+    auto* button = new ControlButton(this);
+    button->SetName(kButtonNames[static_cast<int>(slot)]);
+    button->SetCaption(caption);
+    button->Font().SetName("Arial");
+    button->Canvas().Font().SetName("Arial");
+    button->SetColor(tk::clLime);
+    buttons_[static_cast<int>(slot)] = button;
+    return button;
+}
+
+void ControlPanel::MakeClock(int side)
+{
+    clock_ = new CClock(this, archive_.get());
+    clock_->SetClockSize(std::max(side, 0));
+    clock_->SetClockSize(clock_->Width());
+}
+
+void ControlPanel::MakeLoudspeaker(int side)
+{
+    loudspeaker_ = new tk::TImage(this);
+    loudspeaker_->SetStretch(true);
+    loudspeaker_->SetWidth(std::max(side, 0));
+    loudspeaker_->SetHeight(loudspeaker_->Width());
+    // A missing bitmap leaves the picture empty; the layout goes on.
+    archive_->LoadPicture("std\\_głośnik.bmp"_cp, *loudspeaker_, false);
+}
+
+void ControlPanel::AddPressFeedback(ControlButton* button)
+{
+    if (button == nullptr)
+        return;
+    button->OnMouseDown = [button](tk::TMouseButton, tk::TShiftState, int, int) {
+        button->SetColor(tk::clYellow);
+        button->Repaint();
+    };
+    button->OnMouseUp = [button](tk::TMouseButton, tk::TShiftState, int, int) {
+        button->SetColor(tk::clWhite);
+        button->Repaint();
+    };
+}
+
+// The centred group (2, 10 to 14): judging buttons in the middle of the
+// strip, the clock and the loudspeaker at the right end.
+void ControlPanel::BuildCentred(int type, bool flagA, bool flagB, Geometry& g)
+{
+    const int W = g.W;
+    const int H = g.H;
+    const double m = g.m;
+    const double d = g.d;
+    tk::TRect& R = g.R;
+
+    if (type == 10) {
+        R.Right = Trunc(W - d * m);
+        R.Bottom = Trunc(H - 0.5 * H * m);
+    } else {
+        R.Right = Trunc(W - 0.5 * m * d);
+    }
+    const int Rw = R.Width();
+    const int Rh = R.Height();
+    const int n = 1 + (flagA ? 1 : 0) + (flagB ? 1 : 0);
+    if (n >= 2) {
+        const double x = (Rw - 2 * m * d) / n;
+        g.S = x <= Rh ? Trunc(x) : Rh;
+    }
+    // Layouts 2 and 12 leave a full margin after the clock and the picture.
+    const double gap = (type == 2 || type == 12) ? d * m : d * (0.5 * m);
+    if (flagB) {
+        MakeClock(g.S);
+        clock_->SetLeft(R.Right - g.S);
+        clock_->SetTop(R.Top);
+        R.Right = Trunc(R.Right - gap - g.S);
+    }
+    if (flagA) {
+        MakeLoudspeaker(g.S);
+        loudspeaker_->SetLeft(R.Right - g.S);
+        loudspeaker_->SetTop(R.Top);
+        R.Right = Trunc(R.Right - gap - g.S);
+    }
+
+    const int top = H / 16;
+    const int h = Trunc(H * 0.42);
+    auto centre = [&](ControlButton* button) {
+        button->SetWidth(W / 7);
+        button->SetLeft(W / 2 - button->Width() / 2);
+        button->SetTop(top);
+    };
+    auto leftOf = [&](ControlButton* button, const ControlButton* anchor) {
+        button->SetLeft(Trunc(anchor->Left() - button->Width() - W * 0.01));
+    };
+    auto fullHeight = [&](ControlButton* button) {
+        button->SetTop(top);
+        button->SetHeight(H - 2 * button->Top());
+    };
+
+    if (type == 2 || type == 12) {
+        ControlButton* dalej = MakeButton(PanelButton::PDalej, "DALEJ");
+        centre(dalej);
+        ControlButton* next = nullptr;
+        if (type == 12 && flagA) {
+            next = MakeButton(PanelButton::PNext, "NASTĘPNE"_cp);
+            next->SetWidth(dalej->Width());
+            next->SetTop(dalej->Top());
+            leftOf(next, dalej);
+        }
+        AddPressFeedback(dalej);
+        AddPressFeedback(next);
+        FitCaptions({dalej, next, nullptr, nullptr}, W / 8, h);
+        fullHeight(dalej);
+        if (next != nullptr) {
+            next->SetTop(dalej->Top());
+            next->SetHeight(dalej->Height());
+        }
+        return;
+    }
+
+    if (type == 14) {
+        ControlButton* dalej = MakeButton(PanelButton::PDalej, "DALEJ");
+        centre(dalej);
+        ControlButton* minal = MakeButton(PanelButton::PMinalCzas, "MINĄŁ CZAS"_cp);
+        minal->SetWidth(W / 7);
+        leftOf(minal, dalej);
+        AddPressFeedback(dalej);
+        AddPressFeedback(minal);
+        FitCaptions({dalej, nullptr, minal, nullptr}, W / 8, h);
+        fullHeight(dalej);
+        fullHeight(minal);
+        return;
+    }
+
+    // 10, 11 and 13: one central button spanning two rows, two side buttons
+    // one above the other to its right, and in 13 "NASTĘPNE" to its left.
+    const bool tenth = type == 10;
+    ControlButton* central = tenth ? MakeButton(PanelButton::PGotowe, "GOTOWE")
+                                   : MakeButton(PanelButton::PMinalCzas, "MINĄŁ CZAS"_cp);
+    centre(central);
+    ControlButton* upper = tenth ? MakeButton(PanelButton::PTak, "TAK") : MakeButton(PanelButton::PDobrze, "DOBRZE");
+    upper->SetLeft(Trunc(W * 0.01 + (central->Left() + central->Width())));
+    upper->SetTop(top);
+    upper->SetWidth(W / 8);
+    ControlButton* lower = tenth ? MakeButton(PanelButton::PNie, "NIE") : MakeButton(PanelButton::PZle, "ŹLE"_cp);
+    lower->SetWidth(upper->Width());
+    lower->SetLeft(upper->Left());
+    ControlButton* next = nullptr;
+    if (type == 13 && flagA) {
+        next = MakeButton(PanelButton::PNext, "NASTĘPNE"_cp);
+        next->SetTop(central->Top());
+        next->SetWidth(central->Width());
+        leftOf(next, central);
+    }
+    for (ControlButton* button : {upper, lower, central, next})
+        AddPressFeedback(button);
+    FitCaptions({upper, lower, central, next}, W / 8, h);
+
+    upper->SetHeight(h);
+    lower->SetHeight(h);
+    upper->SetTop(top);
+    lower->SetTop(H / 8 + upper->Height());
+    central->SetTop(top);
+    central->SetHeight(lower->Top() + lower->Height() - upper->Top());
+    if (next != nullptr) {
+        next->SetHeight(central->Height());
+        next->SetTop(central->Top());
+        leftOf(next, central);
+    }
+}
+
+// The right-block group (0, 1, 3 to 9): clock and loudspeaker at the top of
+// the right part, the buttons below them.
+void ControlPanel::BuildRightBlock(int type, bool flagA, bool flagB, Geometry& g)
+{
+    const double m = g.m;
+    const double d = g.d;
+    tk::TRect& R = g.R;
+
+    R.Right = Trunc(g.W - d * m);
+    if (flagA || flagB) {
+        const double byWidth = (R.Width() - d * m) * 0.5;
+        const double byHeight = (R.Height() - g.H * m) * 0.5;
+        g.S = byWidth <= byHeight ? Trunc(byWidth) : Trunc(byHeight);
+    }
+    if (flagB) {
+        MakeClock(g.S);  // shows the whole face
+        clock_->SetLeft(R.Right - g.S);
+        clock_->SetTop(R.Top);
+    }
+    if (flagA) {
+        MakeLoudspeaker(g.S);
+        loudspeaker_->SetLeft(Trunc(R.Right - 2 * g.S - d * m));
+        loudspeaker_->SetTop(R.Top);
+    }
+    PlaceRightBlockButtons(type, flagA, g);
+}
+
+void ControlPanel::PlaceRightBlockButtons(int type, bool flagA, Geometry& g)
+{
+    const double m = g.m;
+    tk::TRect B = g.R;
+    B.Top = Trunc(g.H * m + (g.R.Top + g.S));
+    const int Bw = B.Width();
+    const int Bh = B.Height();
+
+    if (type == 1 || type == 6) {
+        const bool yesNo = type == 1;
+        ControlButton* first = yesNo ? MakeButton(PanelButton::PTak, "TAK") : MakeButton(PanelButton::PDobrze, "DOBRZE");
+        first->SetLeft(B.Left);
+        first->SetTop(B.Top);
+        first->SetWidth(Trunc(Bw * 0.5 - Bw * (0.5 * m)));
+        ControlButton* second = yesNo ? MakeButton(PanelButton::PNie, "NIE") : MakeButton(PanelButton::PZle, "ŹLE"_cp);
+        second->SetTop(B.Top);
+        second->SetWidth(first->Width());
+        second->SetLeft(B.Right - second->Width());
+        ControlButton* third = yesNo ? MakeButton(PanelButton::PGotowe, "GOTOWE")
+                                     : MakeButton(PanelButton::PMinalCzas, "MINĄŁ CZAS"_cp);
+        third->SetWidth(Bw);
+        third->SetLeft(B.Left);
+        third->SetTop(first->Height() + B.Top);
+        const int h = Trunc((Bh / 2) - Bh * m);
+        FitCaptions({first, second, third, nullptr}, 0, h);
+        for (ControlButton* button : {first, second, third})
+            button->SetHeight(h);
+        third->SetTop(B.Bottom - h);
+        if (loudspeaker_ != nullptr)
+            loudspeaker_->SetLeft(first->Left() + first->Width() / 2 - loudspeaker_->Width() / 2);
+        if (clock_ != nullptr)
+            clock_->SetLeft(second->Left() + second->Width() / 2 - clock_->Width() / 2);
+        return;
+    }
+
+    // The other right-block layouts: a grid of one or two rows and up to
+    // three columns inside B, a gap of B's width times m between columns,
+    // two rows split as in layout 1.
+    struct Cell {
+        PanelButton slot;
+        std::string caption;
+        int row, column, rowSpan, columnSpan;
+    };
+    int rows = 1;
+    int columns = 1;
+    std::vector<Cell> cells;
+    const std::string next = "NASTĘPNE ZDANIE"_cp;
+    const std::string minal = "MINĄŁ CZAS"_cp;
+    const std::string zle = "ŹLE"_cp;
+    switch (type) {
+    case 0:
+        columns = 3;
+        cells = {{PanelButton::PTak, "TAK", 0, 0, 1, 1},
+                 {PanelButton::PNie, "NIE", 0, 1, 1, 1},
+                 {PanelButton::PGotowe, "GOTOWE", 0, 2, 1, 1}};
+        break;
+    case 3:
+        cells = {{PanelButton::PDalej, "DALEJ", 0, 0, 1, 1}};
+        break;
+    case 4:
+        columns = 2;
+        cells = {{PanelButton::PDalej, "DALEJ", 0, 0, 1, 1}, {PanelButton::PMinalCzas, minal, 0, 1, 1, 1}};
+        break;
+    case 5:
+        columns = 3;
+        cells = {{PanelButton::PDobrze, "DOBRZE", 0, 0, 1, 1},
+                 {PanelButton::PZle, zle, 0, 1, 1, 1},
+                 {PanelButton::PMinalCzas, minal, 0, 2, 1, 1}};
+        break;
+    case 7:
+        rows = 2;
+        columns = 2;
+        cells = {{PanelButton::PDobrze, "DOBRZE", 0, 0, 1, 1},
+                 {PanelButton::PZle, zle, 1, 0, 1, 1},
+                 {PanelButton::PMinalCzas, minal, 0, 1, 2, 1}};
+        break;
+    case 8:
+        rows = 2;
+        columns = 2;
+        cells = {{PanelButton::PDobrze, "DOBRZE", 0, 0, 1, 1},
+                 {PanelButton::PZle, zle, 0, 1, 1, 1},
+                 {PanelButton::PMinalCzas, minal, 1, 0, 1, flagA ? 1 : 2}};
+        if (flagA)
+            cells.push_back({PanelButton::PNext, next, 1, 1, 1, 1});
+        break;
+    case 9:
+        columns = flagA ? 2 : 1;
+        cells = {{PanelButton::PDalej, "DALEJ", 0, 0, 1, 1}};
+        if (flagA)
+            cells.push_back({PanelButton::PNext, next, 0, 1, 1, 1});
+        break;
+    default:
+        return;
+    }
+
+    const double gap = Bw * m;
+    const int cellWidth = Trunc((Bw - (columns - 1) * gap) / columns);
+    const int cellHeight = rows == 1 ? Bh : Trunc((Bh / 2) - Bh * m);
+    auto columnLeft = [&](int column, int width) {
+        if (column + 1 == columns && columns > 1)
+            return B.Right - width;
+        return Trunc(B.Left + column * (cellWidth + gap));
+    };
+    std::array<ControlButton*, 4> fitted{};
+    std::size_t count = 0;
+    for (const Cell& cell : cells) {
+        ControlButton* button = MakeButton(cell.slot, cell.caption);
+        const int width = cell.columnSpan == columns ? Bw
+                                                     : Trunc(cell.columnSpan * cellWidth + (cell.columnSpan - 1) * gap);
+        const int height = cell.rowSpan == rows ? Bh : cellHeight;
+        button->SetWidth(width);
+        button->SetHeight(height);
+        button->SetLeft(cell.columnSpan == columns ? B.Left : columnLeft(cell.column, width));
+        button->SetTop(cell.row == 0 ? B.Top : B.Bottom - height);
+        if (count < fitted.size())
+            fitted[count++] = button;
+    }
+    // The captions grow inside their buttons.
+    FitCaptions(fitted, 0, cellHeight);
+}
+
+void ControlPanel::FitCaptions(const std::array<ControlButton*, 4>& buttons, int widthBound, int heightBound)
+{
+    std::array<int, 4> sizes{};
+    bool any = false;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        ControlButton* button = buttons[i];
+        if (button == nullptr)
+            continue;
+        any = true;
+        sizes[i] = 1;
+        button->Canvas().Font().SetSize(1);
+        button->Font().SetSize(1);
+        if (boldButtons_) {
+            button->Canvas().Font().SetBold(true);
+            button->Font().SetBold(true);
+        }
+    }
+    if (!any)
+        return;
+    bool stop = false;
+    for (int pass = 0; !stop && pass < kMaxFontSize; ++pass) {
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            ControlButton* button = buttons[i];
+            if (button == nullptr)
+                continue;
+            const std::string text = button->Caption() + ".";
+            const tk::TCanvas& canvas = button->Canvas();
+            const int bound = widthBound > 0 ? widthBound : button->Width();
+            if (canvas.TextWidth(text) < bound && canvas.TextHeight(text) < heightBound) {
+                button->Canvas().Font().SetSize(++sizes[i]);
+            } else {
+                stop = true;
+            }
+        }
+    }
+    for (ControlButton* button : buttons) {
+        if (button != nullptr)
+            button->Invalidate();
+    }
+}
+
+// --- Information panel ----------------------------------------------------
+
+void ControlPanel::BuildInfo()
+{
+    if (!showInfo_)
+        return;
+    static const char* const captions[7] = {
+        "Moduł:", "Czas pracy:", "Czas do końca:", "Poziom trudności:", "Odp. poprawne:", "Odp. błędne:", "",
+    };
+    CreateInfoPanel();
+    for (int row = 1; row <= 7; ++row)
+        AddInfoField(row, Utf8ToCp1250(captions[row - 1]));
+    ApplyInfoMode(infoMode_);
+}
+
+void ControlPanel::CreateInfoPanel()
+{
+    // A second call replaces the first panel instead of leaving it behind.
+    if (panelInfo_ != nullptr) {
+        delete panelInfo_;
+        panelInfo_ = nullptr;
+        infoLabels_.fill(nullptr);
+    }
+    const int W = Width();
+    auto* info = new tk::TPanel(this);
+    info->SetName("PanelInfo");
+    info->SetCaption("");
+    info->Font().SetName("Arial");
+    info->SetColor(kInfoPanelColour);
+    info->SetBounds(kInfoInset, kInfoInset, W / 8, Height() - 2 * kInfoInset);
+    info->SetBevelInner(tk::TBevelCut::bvLowered);
+    info->SetBevelOuter(tk::TBevelCut::bvNone);
+    info->SetBevelWidth(1);
+    info->Show();
+    info->BringToFront();
+    if (W <= 800)
+        info->SetWidth(W / 5);
+    else if (W <= 1024)
+        info->SetWidth(W / 6);
+    else if (W <= 1280)
+        info->SetWidth(W / 7);
+    panelInfo_ = info;
+}
+
+void ControlPanel::AddInfoField(int row, std::string_view caption)
+{
+    if (panelInfo_ == nullptr || row < 1 || row > 7)
+        return;
+    // The rows' spacing and fonts follow the height of the window that
+    // holds the panel.
+    const int P = Parent() != nullptr ? Parent()->Height() : Height();
+    const int C = ClientHeight();
+    const int I = panelInfo_->Height();
+    int top = 0;
+    const char* fontName = "MS Sans Serif";
+    int size = 8;
+    bool bold = false;
+    if (P <= 600) {
+        top = C / 64 + (I / 7 + 1) * (row - 1);
+        fontName = "Arial";
+        size = 7;
+    } else if (P <= 768) {
+        top = C / 32 + (I / 7 + 1) * (row - 1);
+    } else {
+        top = C / 16 + ((row - 1) * I) / 7;
+        bold = true;
+    }
+
+    auto replace = [this](InfoLabel which, const char* name) {
+        tk::TLabel*& slot = infoLabels_[static_cast<int>(which)];
+        delete slot;  // a row added twice keeps only its newest labels
+        slot = new tk::TLabel(panelInfo_);
+        slot->SetName(name);
+        slot->SetParentColor(true);
+        return slot;
+    };
+    auto applyFont = [&](tk::TLabel* label) {
+        label->Font().SetName(fontName);
+        label->Font().SetSize(size);
+        label->Font().SetBold(bold);
+    };
+
+    if (row == 7) {
+        tk::TLabel* level = replace(InfoLabel::LabelLevelNumber, "LabelLevelNumber");
+        level->SetCaption("");
+        level->Font().SetName("Arial");
+        level->Font().SetSize(4 * size);
+        level->Font().SetBold(true);
+        level->Font().SetColor(tk::clBlue);
+        level->SetAutoSize(false);
+        level->SetHeight(level->TextHeight());
+        level->SetWidth(panelInfo_->Width() - 8);
+        level->SetAlignment(tk::TAlignment::taCenter);
+        level->SetLeft(4);
+        level->SetTop(panelInfo_->Height() / 2 - level->Height() / 2);
+        return;
+    }
+
+    const InfoRow& spec = kInfoRows[row - 1];
+    tk::TLabel* name = replace(spec.caption, spec.captionName);
+    name->SetCaption(caption);
+    applyFont(name);
+    name->SetLeft(kInfoInset);
+    name->SetTop(top);
+
+    tk::TLabel* value = replace(spec.value, spec.valueName);
+    value->SetCaption("");
+    applyFont(value);
+    value->Font().SetColor(spec.valueColour);
+    value->SetAutoSize(false);
+    value->SetLeft(spec.valueLeft);
+    value->SetTop(top);
+    value->SetHeight(value->TextHeight());
+    value->SetWidth(std::max(0, panelInfo_->Width() - value->Left() - 2));
+}
+
+void ControlPanel::SetInfoMode(int mode)
+{
+    if (mode == -1)
+        mode = kInfoLevelOnly;
+    infoMode_ = mode;
+    showInfo_ = mode != kInfoNothing;
+}
+
+void ControlPanel::SetInfoText(int row, std::string_view text)
+{
+    if (row < 1 || row > 7)
+        return;
+    tk::TLabel* label = row == 7 ? Info(InfoLabel::LabelLevelNumber) : Info(kInfoRows[row - 1].value);
+    if (label != nullptr)
+        label->SetCaption(text);
+}
+
+void ControlPanel::ApplyInfoMode(int mode)
+{
+    for (tk::TLabel* label : infoLabels_) {
+        if (label == nullptr)
+            return;
+    }
+    if (mode != kInfoNothing && mode != kInfoLevelOnly && mode != kInfoAllRows)
+        return;
+    for (int i = 0; i < kInfoLabels; ++i) {
+        const bool isLevel = i == static_cast<int>(InfoLabel::LabelLevelNumber);
+        const bool visible = (mode == kInfoLevelOnly && isLevel) || (mode == kInfoAllRows && !isLevel);
+        infoLabels_[i]->SetVisible(visible);
+    }
+}
+
+// --- Status texts and hiding -----------------------------------------------
+
+void ControlPanel::ShowStatus(int kind)
+{
+    RemoveStatus();
+    for (tk::TControl* child : Children())
+        child->Hide();
+
+    const int W = Width();
+    const int H = Height();
+    const double m = margin_;
+    auto* label = new tk::TLabel(this);
+    status_ = label;
+    label->SetParentColor(true);
+    label->Font().SetName("Arial");
+    label->Hide();
+    label->Font().SetSize(1);
+    label->Font().SetBold(boldStatus_);
+    label->SetAutoSize(true);
+    label->SetCaption("PROSZĘ POPRAWIĆ"_cp);
+
+    // The size is found with the longest text, whatever is shown.
+    const int widthLimit = Trunc(W - m * 7 * W);
+    const int heightLimit = Trunc(H - m * 7 * H);
+    int size = 1;
+    while (label->Width() < widthLimit && label->Height() < heightLimit && size < kMaxFontSize)
+        label->Font().SetSize(++size);
+    label->Font().SetSize(std::max(1, size - 1));
+
+    struct Status {
+        std::string text;
+        tk::TColor colour;
+    };
+    const Status statuses[5] = {
+        {"DOBRZE", tk::clGreen},
+        {"ŹLE"_cp, tk::clRed},
+        {"MINĄŁ CZAS"_cp, tk::clBlack},
+        {"PROSZĘ POPRAWIĆ"_cp, tk::clBlack},
+        {"PRAWIDŁOWE WYKONANIE"_cp, tk::clBlack},
+    };
+    label->Show();
+    if (kind >= 0 && kind < 5) {
+        label->SetCaption(statuses[kind].text);
+        label->Font().SetColor(statuses[kind].colour);
+    } else {
+        // 5, and any kind this panel does not know: a blank panel.
+        label->SetCaption(" ");
+        label->Hide();
+    }
+    label->SetTop((H - label->Height()) / 2);
+    label->SetLeft((W - label->Width()) / 2);
+}
+
+void ControlPanel::RemoveStatus()
+{
+    if (status_ == nullptr)
+        return;
+    status_->Hide();
+    delete status_;
+    status_ = nullptr;
+}
+
+void ControlPanel::RestoreControls(bool all)
+{
+    RemoveStatus();
+    for (tk::TControl* child : Children()) {
+        if (all) {
+            child->Show();
+            child->SetTag(0);
+        } else if (child->Tag() == 0) {
+            child->Show();
+        }
+    }
+}
+
+void ControlPanel::ShowButton(bool visible, std::string_view name)
+{
+    for (tk::TControl* child : Children()) {
+        if (dynamic_cast<ControlButton*>(child) == nullptr || child->Name() != name)
+            continue;
+        child->SetVisible(visible);
+        child->SetTag(visible ? 0 : 1);
+    }
+}
+
+namespace {
+
+void SetShownOnRequest(tk::TControl* control, bool visible)
+{
+    if (control == nullptr)
+        return;
+    control->SetVisible(visible);
+    control->SetTag(visible ? 0 : 1);
+}
+
+} // namespace
+
+void ControlPanel::HideLoudspeaker() { SetShownOnRequest(loudspeaker_, false); }
+void ControlPanel::ShowLoudspeaker() { SetShownOnRequest(loudspeaker_, true); }
+void ControlPanel::HideClock() { SetShownOnRequest(clock_, false); }
+void ControlPanel::ShowClock() { SetShownOnRequest(clock_, true); }
+
+void ControlPanel::SetClockFraction(float fraction)
+{
+    if (clock_ != nullptr)
+        clock_->SetFraction(fraction);
+}
+
+// --- Handlers, colours, cursor ---------------------------------------------
+
+tk::TControl* ControlPanel::HandlerTarget(int index) const
+{
+    switch (index) {
+    case 0: return Button(PanelButton::PDobrze);
+    case 1: return Button(PanelButton::PZle);
+    case 2: return Button(PanelButton::PMinalCzas);
+    case 3: return loudspeaker_;
+    case 4: return Button(PanelButton::PDalej);
+    case 5: return Button(PanelButton::PTak);
+    case 6: return Button(PanelButton::PNie);
+    case 7: return Button(PanelButton::PGotowe);
+    case 8: return Button(PanelButton::PNext);
+    default: return nullptr;
+    }
+}
+
+void ControlPanel::SetHandler(int index, tk::TNotifyEvent handler)
+{
+    if (tk::TControl* target = HandlerTarget(index))
+        target->OnClick = std::move(handler);
+}
+
+void ControlPanel::SetButtonsColor(tk::TColor color)
+{
+    for (tk::TControl* child : Children()) {
+        if (auto* button = dynamic_cast<ControlButton*>(child)) {
+            button->SetColor(color);
+            button->Invalidate();
+        }
+    }
+}
+
+void ControlPanel::SetCaptionColors(tk::TColor color)
+{
+    for (tk::TControl* child : Children()) {
+        if (auto* button = dynamic_cast<ControlButton*>(child)) {
+            const tk::TColor caption = CaptionColour(button->Name(), color);
+            button->Font().SetColor(caption);
+            button->Canvas().Font().SetColor(caption);
+            button->Invalidate();
+        }
+    }
+}
+
+void ControlPanel::SetFrameWidths(int width)
+{
+    for (tk::TControl* child : Children()) {
+        if (auto* button = dynamic_cast<ControlButton*>(child))
+            button->SetFrameWidth(width);
+    }
+}
+
+void ControlPanel::SetCursorAll(tk::TCursor cursor)
+{
+    SetCursor(cursor);
+    for (tk::TControl* child : Children())
+        child->SetCursor(cursor);
+}
+
+int ControlPanel::AskTempo(tk::TControl* owner, int current)
+{
+    return sentara::AskTempo(owner, current);
+}
+
+} // namespace sentara

@@ -1,0 +1,250 @@
+#include "controls/my_image.h"
+
+#include "controls_fixture.h"
+#include "resources/archive.h"
+
+#include <gtest/gtest.h>
+
+namespace sentara {
+namespace {
+
+using namespace sentara::literals;
+using namespace sentara::testing;
+
+struct SizingCase {
+    int parentWidth, parentHeight;
+    int frame, side, top, left, inner;
+};
+
+class MyImageSizing : public ::testing::TestWithParam<SizingCase> {};
+
+TEST_P(MyImageSizing, InitTakesSharesOfTheParent)
+{
+    const SizingCase& c = GetParam();
+    auto window = ParentWindow(c.parentWidth, c.parentHeight);
+    TMyImage image(window.get());
+    EXPECT_EQ(image.Parent(), window.get());
+    EXPECT_EQ(image.frameWidth(), c.frame);
+    EXPECT_EQ(image.getWidth(), c.side);
+    EXPECT_EQ(image.getHeight(), c.side);
+    EXPECT_EQ(image.getTop(), c.top);
+    EXPECT_EQ(image.getLeft(), c.left);
+    const tk::TImage* picture = image.Picture();
+    EXPECT_EQ(picture->BoundsRect(), (tk::TRect{c.frame, c.frame, c.frame + c.inner, c.frame + c.inner}));
+}
+
+// 1024: frame 1024 div 128 = 8, side trunc(1024 / 3) = 341, top 768 / 8,
+// left (1024 - 341) div 2, picture 341 - 16.
+// 1920: frame 15, side trunc(640.0000128) = 640, top 135, left 640, 610.
+INSTANTIATE_TEST_SUITE_P(Table, MyImageSizing,
+                         ::testing::Values(SizingCase{1024, 768, 8, 341, 96, 341, 325},
+                                           SizingCase{1920, 1080, 15, 640, 135, 640, 610}));
+
+TEST(MyImage, InitialLook)
+{
+    auto window = ParentWindow(1024, 768);
+    TMyImage image(window.get());
+    const tk::TShape* frame = image.FrameShape();
+    EXPECT_EQ(frame->Align(), tk::TAlign::alClient);
+    EXPECT_EQ(frame->PenColor(), tk::clGreen);
+    EXPECT_EQ(frame->PenStyle(), tk::TPenStyle::psSolid);
+    EXPECT_EQ(frame->BrushColor(), image.Color());
+    EXPECT_EQ(frame->BoundsRect(), (tk::TRect{0, 0, 341, 341}));
+    EXPECT_TRUE(image.Picture()->Proportional());
+    EXPECT_FLOAT_EQ(image.widthProportion(), 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(image.topProportion(), 0.125f);
+    // The picture lies in front of the frame.
+    const auto children = image.Children();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children.back(), image.Picture());
+}
+
+TEST(MyImage, ResizeWithTheExerciseWindowsShares)
+{
+    auto window = ParentWindow(1024, 768);
+    TMyImage image(window.get());
+    image.setWidthProportion(0.4f);
+    image.resize();
+    image.setTop(768 / 32);
+    image.setFrameColor(tk::clGreen);
+    image.setFrameWidth(10);
+    // trunc(1024 * 0.4f) = 409; the inset keeps the width computed by resize.
+    EXPECT_EQ(image.getWidth(), 409);
+    EXPECT_EQ(image.getHeight(), 409);
+    EXPECT_EQ(image.getLeft(), (1024 - 409) / 2);
+    EXPECT_EQ(image.getTop(), 24);
+    EXPECT_EQ(image.frameWidth(), 10);
+    // The inset was set while the frame was 8 wide; a later frame width
+    // changes only the pen.
+    EXPECT_EQ(image.Picture()->Width(), 409 - 16);
+    EXPECT_EQ(image.Picture()->Top(), 8);
+}
+
+TEST(MyImage, SettersKeepAnInsetSquare)
+{
+    auto window = ParentWindow(1024, 768);
+    TMyImage image(window.get());
+    image.setWidth(200);
+    EXPECT_EQ(image.getHeight(), 200);
+    EXPECT_EQ(image.Picture()->Width(), 184);
+    EXPECT_EQ(image.Picture()->Height(), 184);
+    image.setHeight(150);
+    EXPECT_EQ(image.getWidth(), 200);
+    EXPECT_EQ(image.Picture()->Height(), 134);
+    image.setWidth(10);  // smaller than two frame widths
+    EXPECT_EQ(image.Picture()->Width(), 0);
+}
+
+TEST(MyImage, WithoutParentNothingIsSized)
+{
+    auto window = ParentWindow(1024, 768);
+    auto* image = new TMyImage(nullptr);
+    EXPECT_EQ(image->Parent(), nullptr);
+    const int width = image->getWidth();
+    image->resize();
+    EXPECT_EQ(image->getWidth(), width);
+    image->setParent(window.get());  // the window owns it from here on
+    image->resize();
+    EXPECT_EQ(image->getWidth(), 341);
+}
+
+struct ColourCase {
+    const char* utf8Name;
+    bool isColour;
+    tk::TColor colour;
+};
+
+class MyImageColour : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(MyImageColour, ChangeColor)
+{
+    const ColourCase& c = GetParam();
+    auto window = ParentWindow(1024, 768);
+    TMyImage image(window.get());
+    const tk::TColor before = image.FrameShape()->BrushColor();
+    EXPECT_EQ(image.changeColor(Utf8ToCp1250(c.utf8Name)), c.isColour);
+    EXPECT_EQ(image.FrameShape()->BrushColor(), c.isColour ? c.colour : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MyImageColour,
+    ::testing::Values(ColourCase{"zielony", true, 0x000DBF58}, ColourCase{"czarny", true, 0x00000000},
+                      ColourCase{"czerwony", true, 0x000000E6}, ColourCase{"biały", true, 0x00FFFFFF},
+                      ColourCase{"żółty", true, 0x0000FFFF}, ColourCase{"szary", true, 0x00C0C0C0},
+                      ColourCase{"popielaty", true, 0x00D2D2D2}, ColourCase{"brązowy", true, 0x00005295},
+                      ColourCase{"pomarańczowy", true, 0x001A98FF},
+                      ColourCase{"fot\\czerwony.jpg", true, 0x000000E6},
+                      ColourCase{"a\\b\\c\\szary.jpg", true, 0x00C0C0C0},
+                      ColourCase{"czarny.jpg.jpg", true, 0x00000000},
+                      ColourCase{"Czerwony", false, 0}, ColourCase{"fot\\Czerwony.jpg", false, 0},
+                      ColourCase{"zielony.JPG", false, 0}, ColourCase{"ŻÓŁTY", false, 0},
+                      ColourCase{"zielony.bmp", false, 0}, ColourCase{"zielonyjpg", false, 0},
+                      ColourCase{"czerwony\\kot.jpg", false, 0}, ColourCase{"", false, 0},
+                      ColourCase{"\\", false, 0}));
+
+class MyImageArchive : public ::testing::Test {
+protected:
+    MyImageArchive()
+        : file({{"fot\\kot.jpg", JpegBytes(40, 30, qRgb(200, 10, 10))},
+                {"fot\\czerwony.jpg", JpegBytes(8, 8, qRgb(0, 0, 255))},
+                {"fot\\zly.jpg", BytesOf("\xFF\xD8 this is no JPEG")}}),
+          archive(file.path())
+    {
+    }
+    TestArchive file;
+    RESDATFILE archive;
+    std::unique_ptr<tk::TForm> window = ParentWindow(1024, 768);
+    TMyImage image{window.get()};
+};
+
+TEST_F(MyImageArchive, PictureFromTheArchive)
+{
+    EXPECT_EQ(image.LoadJpgFromResDat("FOT\\KOT.JPG", archive), 1);
+    EXPECT_TRUE(image.Picture()->Visible());
+    EXPECT_EQ(image.Picture()->Picture().width(), 40);
+    EXPECT_EQ(image.Children().back(), image.Picture());
+}
+
+TEST_F(MyImageArchive, ColourNameShowsTheColourAndNoPicture)
+{
+    ASSERT_EQ(image.LoadJpgFromResDat("fot\\kot.jpg", archive), 1);
+    const int reads = archive.readCount();
+    // The archive holds a picture of this name, but the colour wins.
+    EXPECT_EQ(image.LoadJpgFromResDat("fot\\czerwony.jpg", archive), 0);
+    EXPECT_FALSE(image.Picture()->Visible());
+    EXPECT_EQ(image.FrameShape()->BrushColor(), 0x000000E6u);
+    EXPECT_EQ(archive.readCount(), reads);
+}
+
+TEST_F(MyImageArchive, CapitalisedColourWordIsLookedUpInTheArchive)
+{
+    EXPECT_EQ(image.LoadJpgFromResDat("fot\\Czerwony.jpg", archive), 1);
+    EXPECT_TRUE(image.Picture()->Visible());
+    EXPECT_EQ(image.Picture()->Picture().width(), 8);
+}
+
+TEST_F(MyImageArchive, CorruptJpegIsCaughtAndHidden)
+{
+    ASSERT_EQ(image.LoadJpgFromResDat("fot\\kot.jpg", archive), 1);
+    const tk::TColor fill = image.FrameShape()->BrushColor();
+    EXPECT_EQ(image.LoadJpgFromResDat("fot\\zly.jpg", archive), 0);
+    EXPECT_FALSE(image.Picture()->Visible());
+    EXPECT_EQ(image.FrameShape()->BrushColor(), fill);
+}
+
+TEST_F(MyImageArchive, MissingPictureIsHidden)
+{
+    ASSERT_EQ(image.LoadJpgFromResDat("fot\\kot.jpg", archive), 1);
+    EXPECT_EQ(image.LoadJpgFromResDat("fot\\pies.jpg", archive), 0);
+    EXPECT_FALSE(image.Picture()->Visible());
+}
+
+TEST_F(MyImageArchive, FreeRestoresTheOwnColourAndHides)
+{
+    ASSERT_TRUE(image.changeColor("zielony"));
+    ASSERT_EQ(image.LoadJpgFromResDat("fot\\kot.jpg", archive), 1);
+    image.Free();
+    EXPECT_EQ(image.FrameShape()->BrushColor(), image.Color());
+    EXPECT_FALSE(image.Picture()->Visible());
+}
+
+TEST(MyImageFile, LoadFromFile)
+{
+    TempFolder folder;
+    WriteBytes(folder / "obraz.png", PngBytes(12, 6, qRgb(1, 2, 3)));
+    WriteBytes(folder / "zly.jpg", BytesOf("garbage"));
+    WriteBytes(folder / "zielony.jpg", JpegBytes(5, 5, qRgb(1, 2, 3)));
+    auto window = ParentWindow(1024, 768);
+    TMyImage image(window.get());
+
+    EXPECT_TRUE(image.LoadFromFile((folder / "obraz.png").string()));
+    EXPECT_TRUE(image.Picture()->Visible());
+    EXPECT_EQ(image.Picture()->Picture().width(), 12);
+
+    EXPECT_FALSE(image.LoadFromFile((folder / "brak.png").string()));
+    EXPECT_FALSE(image.Picture()->Visible());
+
+    ASSERT_TRUE(image.LoadFromFile((folder / "obraz.png").string()));
+    EXPECT_FALSE(image.LoadFromFile((folder / "zly.jpg").string()));
+    EXPECT_FALSE(image.Picture()->Visible());
+
+    // A colour name is never read from disk.
+    EXPECT_FALSE(image.LoadFromFile("obrazy\\zielony.jpg"));
+    EXPECT_EQ(image.FrameShape()->BrushColor(), 0x000DBF58u);
+}
+
+TEST(MyImageClick, ClickSetsTheMarkAndInitClearsIt)
+{
+    auto window = ParentWindow(1024, 768);
+    TMyImage image(window.get());
+    EXPECT_FALSE(image.Clicked());
+    ClickInside(*image.Picture());
+    EXPECT_TRUE(image.Clicked());
+    EXPECT_EQ(image.Picture()->Tag(), 1);
+    image.init();
+    EXPECT_FALSE(image.Clicked());
+    EXPECT_EQ(image.Picture()->Tag(), 0);
+}
+
+} // namespace
+} // namespace sentara
