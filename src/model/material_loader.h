@@ -12,9 +12,24 @@
 //
 // Every other line outside an item is a comment.
 //
-// Damaged material never stops the loading: the unit at fault is skipped
-// (or, for over-long lines and words, kept whole), one log line names its
-// line number and the reason, and the rest of the file is read as usual.
+// Damaged material never stops the loading: one log line
+// "Materiał, wiersz N: <reason>" names the line, and the rest of the file is
+// read as usual. Case by case:
+//  - a header before any level line: the item and its sentence lines are
+//    read and then dropped;
+//  - a sentence count that is not a decimal 32-bit number (or is missing):
+//    the header is dropped; the lines after it are read as ordinary lines,
+//    since how many belonged to it is unknown;
+//  - a count below 1 (CWICZENIE 0, CWICZENIE -2): the header is dropped;
+//    POJEDYNCZE always means one sentence, so POJEDYNCZE 0 is a valid item;
+//  - the file ends before the item's last sentence line: the item is dropped;
+//  - a sentence line without words (blank, or a number word alone): its
+//    remaining sentence lines are still taken as the item's, then the item
+//    is dropped, so they are not mistaken for records of their own;
+//  - a word longer than 39 bytes is kept whole, with a note in the log;
+//  - a line of 9999 bytes or more is read whole as one line, never split
+//    into two records, with a note in the log.
+// A material entry that lies outside the archive file is a failed load.
 #pragma once
 
 #include "model/items.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 namespace sentara {
 namespace {
@@ -367,6 +368,43 @@ TEST(LoadMaterial, EmptyAndOddEntriesLoadNothingButSucceed)
         EXPECT_TRUE(loaded.ok);
         EXPECT_EQ(loaded.log, (std::vector<std::string>{kStart, kDone}));
     }
+}
+
+// Material pieced together at random from the format's own words: whatever
+// comes, every item that loads is whole and the loading ends.
+TEST(LoadMaterial, RandomMaterialAlwaysGivesWholeItems)
+{
+    const char* const tokens[] = {"POZIOM", "KATEGORIA", "CWICZENIE", "POJEDYNCZE", "OKRESLENIA",
+                                  "0", "1", "2", "4", "9", "-1", "x", "/", "...", "1.", "3,", "kot?",
+                                  "pani_domu", "!", ".", "\t", "\r", "\n", "\n", "\n", "\x06", ""};
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(tokens) - 1);
+    std::uniform_int_distribution<int> length(0, 400);
+    std::size_t itemsSeen = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        for (int n = length(random); n > 0; --n) {
+            text += tokens[pick(random)];
+            text += ' ';
+        }
+        const Loaded loaded = LoadFrom({{"orv_Sentaraekst.txt", text}});
+        ASSERT_TRUE(loaded.ok);
+        ASSERT_GE(loaded.log.size(), 2u);
+        EXPECT_EQ(loaded.log.front(), kStart);
+        EXPECT_EQ(loaded.log.back(), kDone);
+        for (const auto& level : loaded.levels) {
+            for (const CCwSentara& item : level.Items()) {
+                ASSERT_GE(item.sentenceCount, 1) << text;
+                ASSERT_LE(item.sentenceCount, 4) << text;
+                ASSERT_EQ(item.answers.size(), static_cast<std::size_t>(item.sentenceCount));
+                ASSERT_EQ(item.beforeTexts.size(), item.answers.size());
+                ASSERT_EQ(item.afterTexts.size(), item.answers.size());
+                EXPECT_EQ(item.pictureName.rfind("v:\\", 0), 0u);
+                ++itemsSeen;
+            }
+        }
+    }
+    EXPECT_GT(itemsSeen, 20u);  // the rounds did reach the item code
 }
 
 } // namespace
