@@ -32,8 +32,10 @@ TComboBox::TComboBox(TControl* parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     auto changed = [this] {
-        if (!programChange_ && OnChange)
-            OnChange();
+        if (!programChange_ && OnChange) {
+            const TNotifyEvent handler = OnChange; // may replace itself
+            handler();
+        }
     };
     QObject::connect(this, QOverload<int>::of(&QComboBox::activated), this, changed);
     QObject::connect(this, &QComboBox::editTextChanged, this, [this, changed] {

@@ -53,6 +53,17 @@ void RestackChildrenOf(const TControl& parent)
         child->Widget()->raise();
 }
 
+// Handlers run from a copy: a handler may replace itself (or destroy its
+// control) while it runs.
+template <class Handler, class... Args>
+void Run(const Handler& handler, Args... args)
+{
+    if (handler) {
+        const Handler copy = handler;
+        copy(args...);
+    }
+}
+
 } // namespace
 
 TControl::TControl(QWidget* self) : widget_(self)
@@ -104,7 +115,12 @@ void TControl::SetParentWidget(QWidget* parent)
 {
     if (parent == widget_->parentWidget() && parent)
         return;
+    // Left and Top are client coordinates: they stay as they were.
+    const int left = Left();
+    const int top = Top();
     widget_->setParent(parent);
+    if (!widget_->isWindow())
+        SetBoundsRaw(left, top, Width(), Height());
     // setParent reported ParentChange (order, font, colour, alignment) and
     // hid the widget; a placed control shows again by its own flag.
     if (!widget_->isWindow())
@@ -206,8 +222,7 @@ void TControl::SizeMaybeChanged()
     lastWidth_ = width;
     lastHeight_ = height;
     AlignChildren();
-    if (OnResize)
-        OnResize();
+    Run(OnResize);
 }
 
 TRect TControl::BoundsRect() const
@@ -460,8 +475,7 @@ int TControl::TextHeight(std::string_view cp1250) const { return tk::TextHeight(
 
 void TControl::Click()
 {
-    if (OnClick)
-        OnClick();
+    Run(OnClick);
 }
 
 namespace {
@@ -496,14 +510,12 @@ void TControl::FocusLeft()
 
 void TControl::DoEnter()
 {
-    if (OnEnter)
-        OnEnter();
+    Run(OnEnter);
 }
 
 void TControl::DoExit()
 {
-    if (OnExit)
-        OnExit();
+    Run(OnExit);
 }
 
 bool TControl::PreEvent(QEvent* event)
@@ -538,11 +550,9 @@ bool TControl::PreEvent(QEvent* event)
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         QPointer<QWidget> alive(widget_);
-        if (OnMouseDown) {
-            const QPoint at = mouse->position().toPoint();
-            OnMouseDown(ButtonOf(mouse->button()), ShiftOf(mouse->modifiers(), mouse->buttons()),
-                        at.x(), at.y());
-        }
+        const QPoint at = mouse->position().toPoint();
+        Run(OnMouseDown, ButtonOf(mouse->button()), ShiftOf(mouse->modifiers(), mouse->buttons()),
+            at.x(), at.y());
         return alive.isNull();
     }
     case QEvent::MouseButtonRelease: {
@@ -551,25 +561,22 @@ bool TControl::PreEvent(QEvent* event)
         const QPoint at = mouse->position().toPoint();
         if (ClicksFromMouse() && mouse->button() == Qt::LeftButton && widget_->rect().contains(at))
             Click();
-        if (alive && OnMouseUp)
-            OnMouseUp(ButtonOf(mouse->button()), ShiftOf(mouse->modifiers(), mouse->buttons()),
-                      at.x(), at.y());
+        if (alive)
+            Run(OnMouseUp, ButtonOf(mouse->button()), ShiftOf(mouse->modifiers(), mouse->buttons()),
+                at.x(), at.y());
         return alive.isNull();
     }
     case QEvent::MouseButtonDblClick: {
         QPointer<QWidget> alive(widget_);
-        if (OnDblClick)
-            OnDblClick();
+        Run(OnDblClick);
         return alive.isNull();
     }
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         QPointer<QWidget> alive(widget_);
-        if (OnMouseMove) {
-            const QPoint at = mouse->position().toPoint();
-            OnMouseMove(TMouseButton::mbLeft, ShiftOf(mouse->modifiers(), mouse->buttons()), at.x(),
-                        at.y());
-        }
+        const QPoint at = mouse->position().toPoint();
+        Run(OnMouseMove, TMouseButton::mbLeft, ShiftOf(mouse->modifiers(), mouse->buttons()), at.x(),
+            at.y());
         return alive.isNull();
     }
     case QEvent::ToolTip:

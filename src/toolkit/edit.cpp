@@ -9,8 +9,10 @@ namespace tk {
 TEdit::TEdit(TControl* parent)
 {
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
-        if (OnChange)
-            OnChange();
+        if (OnChange) {
+            const TNotifyEvent handler = OnChange; // may replace itself
+            handler();
+        }
     });
     InitControl(parent);
     SetColor(clWindow);

@@ -282,8 +282,10 @@ void TForm::CheckModalEnd()
     if (!loop_ || modalResult_ == mrNone)
         return;
     TCloseAction action = TCloseAction::caHide;
-    if (OnClose)
-        OnClose(action);
+    if (OnClose) {
+        const TCloseEvent handler = OnClose; // may replace itself
+        handler(action);
+    }
     if (action == TCloseAction::caNone) {
         modalResult_ = mrNone;
         return;
@@ -303,8 +305,10 @@ void TForm::Close()
     closing_ = true;
     QPointer<QWidget> alive(this);
     TCloseAction action = TCloseAction::caHide;
-    if (OnClose)
-        OnClose(action);
+    if (OnClose) {
+        const TCloseEvent handler = OnClose; // may replace itself
+        handler(action);
+    }
     if (!alive)
         return;
     closing_ = false;
@@ -328,15 +332,19 @@ void TForm::SetCancelButton(TButton* button) { cancelButton_ = button; }
 
 int TForm::PreviewKeyDown(int key, TShiftState shift)
 {
-    if (OnKeyDown)
-        OnKeyDown(key, shift);
+    if (OnKeyDown) {
+        const TKeyEvent handler = OnKeyDown; // may replace itself
+        handler(key, shift);
+    }
     return key;
 }
 
 int TForm::PreviewKeyUp(int key, TShiftState shift)
 {
-    if (OnKeyUp)
-        OnKeyUp(key, shift);
+    if (OnKeyUp) {
+        const TKeyEvent handler = OnKeyUp;
+        handler(key, shift);
+    }
     return key;
 }
 
@@ -376,15 +384,19 @@ void TForm::ApplyColor()
 void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous() && OnShow)
-        OnShow();
+    if (!event->spontaneous() && OnShow) {
+        const TNotifyEvent handler = OnShow;
+        handler();
+    }
 }
 
 void TForm::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous() && OnHide)
-        OnHide();
+    if (!event->spontaneous() && OnHide) {
+        const TNotifyEvent handler = OnHide;
+        handler();
+    }
 }
 
 void TForm::closeEvent(QCloseEvent* event)

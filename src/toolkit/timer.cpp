@@ -44,8 +44,11 @@ void TTimer::SetName(std::string_view cp1250) { setObjectName(detail::ToQt(cp125
 
 void TTimer::Fire()
 {
-    if (OnTimer)
-        OnTimer();
+    // From a copy: the handler may replace itself.
+    if (OnTimer) {
+        const std::function<void()> handler = OnTimer;
+        handler();
+    }
 }
 
 } // namespace tk

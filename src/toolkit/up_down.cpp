@@ -87,8 +87,10 @@ void TUpDown::Click(bool up)
     position_ = Clamp(static_cast<int>(next));
     WriteAssociate();
     update();
-    if (OnClick)
-        OnClick(up ? TUDBtnType::btNext : TUDBtnType::btPrev);
+    if (OnClick) {
+        const TUDClickEvent handler = OnClick; // may replace itself
+        handler(up ? TUDBtnType::btNext : TUDBtnType::btPrev);
+    }
 }
 
 void TUpDown::paintEvent(QPaintEvent*)

@@ -2,6 +2,8 @@
 // kinds, names, parents, alignment, visibility, inherited font and colour.
 #include "toolkit/toolkit.h"
 
+#include "printers.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -327,6 +329,51 @@ TEST(ControlTree, FormBorderWidthOffsetsChildrenAndShrinksTheClientArea)
     form.SetAutoSize(true);
     EXPECT_EQ(form.ClientWidth(), 608);
     EXPECT_EQ(form.ClientHeight(), 398);
+}
+
+} // namespace
+
+namespace {
+
+using namespace tk;
+
+TEST(ControlEvents, AHandlerMayReplaceItselfWhileItRuns)
+{
+    // The first handler owns heap state (a long text) that it still reads
+    // after replacing itself.
+    TCheckBox box;
+    std::vector<std::string> seen;
+    const std::string first(64, 'a');
+    box.OnClick = [&box, &seen, first] {
+        box.OnClick = [&seen] { seen.push_back("second"); };
+        seen.push_back(first);
+    };
+    box.SetChecked(true);
+    box.SetChecked(false);
+    EXPECT_EQ(seen, (std::vector<std::string>{first, "second"}));
+
+    TTimer timer;
+    timer.SetEnabled(false);
+    timer.OnTimer = [&timer, &seen, first] {
+        timer.OnTimer = nullptr;
+        seen.push_back(first);
+    };
+    timer.Fire();
+    timer.Fire();
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST(ControlTree, ReparentingKeepsClientCoordinates)
+{
+    TForm form;
+    form.SetBorderWidth(8);
+    TPanel loose;
+    auto* label = new TLabel(&loose);
+    label->SetAutoSize(false);
+    label->SetBounds(15, 25, 40, 13);
+    label->SetParent(&form);
+    EXPECT_EQ(label->BoundsRect(), (TRect{15, 25, 55, 38}));
+    EXPECT_EQ(label->Widget()->pos(), QPoint(23, 33));
 }
 
 } // namespace

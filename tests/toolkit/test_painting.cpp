@@ -1,6 +1,8 @@
 // What the program-painted and the plain controls put on screen.
 #include "toolkit/toolkit.h"
 
+#include "printers.h"
+
 #include "input_helpers.h"
 
 #include <QImage>

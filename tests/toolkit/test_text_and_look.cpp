@@ -2,6 +2,8 @@
 #include "platform/text.h"
 #include "toolkit/toolkit.h"
 
+#include "printers.h"
+
 #include <QColor>
 #include <QFontMetrics>
 #include <QLineEdit>
