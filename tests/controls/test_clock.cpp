@@ -20,6 +20,11 @@ struct FractionCase {
     float stored;
 };
 
+void PrintTo(const FractionCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class ClockFrame : public ::testing::TestWithParam<FractionCase> {};
 
 TEST_P(ClockFrame, FractionSelectsFrame)

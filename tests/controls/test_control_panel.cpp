@@ -346,6 +346,11 @@ struct RowCase {
     int row1Top, row4Top;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class InfoRows : public PanelTest, public ::testing::WithParamInterface<RowCase> {};
 
 TEST_P(InfoRows, TopsAndFontsFollowTheWindowHeight)

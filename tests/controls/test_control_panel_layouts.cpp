@@ -27,6 +27,11 @@ struct LayoutCase {
     std::vector<const char*> absent;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class Layouts : public PanelTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(Layouts, AnchorControls)
@@ -169,6 +174,29 @@ INSTANTIATE_TEST_SUITE_P(
                    96,
                    {{"PTak", {615, 9, 795, 44}}, {"PNie", {819, 9, 999, 44}}, {"PGotowe", {615, 55, 999, 90}}},
                    {"clock", "loudspeaker"}},
+        // Layout 10, percent 60: d = 614, R.right = trunc(1024 - 36.84) =
+        // 987, R.bottom = trunc(96 - 2.88) = 93, so S = Rh = 88; the picture
+        // at trunc(987 - 18.42 - 88) - 88 = 792.
+        LayoutCase{"L10_both",
+                   10,
+                   true,
+                   true,
+                   60,
+                   96,
+                   {{"clock", {899, 5, 987, 93}},
+                    {"loudspeaker", {792, 5, 880, 93}},
+                    {"PGotowe", {439, 6, 585, 92}},
+                    {"PTak", {595, 6, 723, 46}},
+                    {"PNie", {595, 52, 723, 92}}},
+                   {"PMinalCzas", "PNext"}},
+        LayoutCase{"L14_none",
+                   14,
+                   false,
+                   false,
+                   40,
+                   96,
+                   {{"PDalej", {439, 6, 585, 90}}, {"PMinalCzas", {282, 6, 428, 90}}},
+                   {"clock", "PNext"}},
         LayoutCase{"L6_none",
                    6,
                    false,

@@ -16,6 +16,11 @@ struct SizingCase {
     int frame, side, top, left, inner;
 };
 
+void PrintTo(const SizingCase& c, std::ostream* os)
+{
+    *os << c.parentWidth << "x" << c.parentHeight;
+}
+
 class MyImageSizing : public ::testing::TestWithParam<SizingCase> {};
 
 TEST_P(MyImageSizing, InitTakesSharesOfTheParent)
@@ -113,6 +118,11 @@ struct ColourCase {
     bool isColour;
     tk::TColor colour;
 };
+
+void PrintTo(const ColourCase& c, std::ostream* os)
+{
+    *os << c.utf8Name;
+}
 
 class MyImageColour : public ::testing::TestWithParam<ColourCase> {};
 
