@@ -85,7 +85,6 @@ fs::path StagePath(const fs::path& stage, const std::string& entryName)
 
 void WriteStage(const fs::path& stage, const std::vector<ArchiveEntry>& entries)
 {
-    PrepareStage(stage);
     for (const ArchiveEntry& entry : entries) {
         const fs::path path = StagePath(stage, entry.name);
         std::error_code error;
@@ -103,6 +102,8 @@ SamplePackResult BuildSamplePack(const SamplePackPaths& paths, int threads, cons
                                  const WarningSink& warn)
 {
     SamplePackResult result;
+    // Refused before anything is spoken or drawn.
+    PrepareStage(paths.stage);
     const std::string material = MaterialToCp1250(ReadText(paths.material, "material"));
     const PictureMap pictureMap = ParsePictureMap(ReadText(paths.pictures, "picture list"));
 
