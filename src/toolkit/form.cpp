@@ -375,6 +375,9 @@ bool TForm::HandleDialogKey(int key)
 
 // --- Qt events -----------------------------------------------------------------
 
+QString TForm::CaptionText() const { return windowTitle(); }
+void TForm::SetCaptionText(const QString& text) { setWindowTitle(text); }
+
 void TForm::ApplyColor()
 {
     TControl::ApplyColor();

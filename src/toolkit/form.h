@@ -94,6 +94,9 @@ public:
 protected:
     void ApplyColor() override;
     void AfterParentChange() override;
+    // The caption is the window title.
+    QString CaptionText() const override;
+    void SetCaptionText(const QString& text) override;
     int ClientOriginX() const override { return borderWidth_; }
     int ClientOriginY() const override { return borderWidth_; }
     TRect AlignRect() const override;

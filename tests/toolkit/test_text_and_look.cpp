@@ -35,6 +35,7 @@ TEST(Cp1250Text, CaptionsAndTextsRoundTripThroughEveryKind)
     // Qt holds the real characters, not the bytes.
     auto* edit = static_cast<TEdit*>(controls[3]);
     EXPECT_EQ(static_cast<QLineEdit*>(edit)->text(), QString::fromUtf8("Ąą Łł Śś Żż Źź Ćć Ńń Óó Ęę"));
+    EXPECT_EQ(form.Widget()->windowTitle(), QString::fromUtf8("Ąą Łł Śś Żż Źź Ćć Ńń Óó Ęę"));
 }
 
 TEST(Cp1250Text, NamesHintsAndItemsRoundTrip)
