@@ -25,6 +25,28 @@ struct Assignment {
     std::string value;
 };
 
+// Removes every "--set KEY=VALUE" and "--set=KEY=VALUE" from `args`, in
+// the order given (TakeOption keeps only the last of a repeated option).
+std::vector<std::string> TakeEvery(std::vector<std::string>& args, std::string_view option)
+{
+    const std::string withValue = std::string(option) + "=";
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < args.size();) {
+        if (args[i] == option) {
+            if (i + 1 >= args.size())
+                throw UsageError("option " + std::string(option) + " needs a value");
+            values.push_back(args[i + 1]);
+            args.erase(args.begin() + std::ptrdiff_t(i), args.begin() + std::ptrdiff_t(i + 2));
+        } else if (args[i].starts_with(withValue)) {
+            values.push_back(args[i].substr(withValue.size()));
+            args.erase(args.begin() + std::ptrdiff_t(i));
+        } else {
+            ++i;
+        }
+    }
+    return values;
+}
+
 Assignment SplitAssignment(const std::string& text)
 {
     const auto equals = text.find('=');
@@ -44,8 +66,8 @@ int Run(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> args = arguments;
     std::vector<Assignment> assignments;
-    while (const auto set = TakeOption(args, "--set"))
-        assignments.push_back(SplitAssignment(*set));
+    for (const std::string& set : TakeEvery(args, "--set"))
+        assignments.push_back(SplitAssignment(set));
     const auto png = TakeOption(args, "--png");
     ExpectPositional(args, 0);
 
