@@ -115,10 +115,11 @@ void CThisScenario::StartTraining()
     task.ResetTask();
     currentItem = 0;
     spareCounter = 0;
-    // The flags are sized to the level when the first task is chosen. The
-    // view of the level stays: the material does not change between
-    // trainings, and entering the level checks it belongs to it.
+    // The flags are sized to the level when the first task is chosen, and
+    // the view of the level is built again then, so levels given directly
+    // (rather than by LoadMaterial) are always seen as they are now.
     usedFlags.Reset(0);
     flagsLevel_ = -1;
+    view_.Forget();
 }
 } // namespace sentara
