@@ -100,12 +100,14 @@ TEST(Timer, DefaultsToOneSecondAndEnabled)
 TEST(Timer, TicksMissedWhileBlockedDoNotArriveAsABurst)
 {
     TTimer timer;
-    timer.SetInterval(60);
+    // Long intervals, so that a busy machine cannot make a second tick due
+    // within the few milliseconds the check takes.
+    timer.SetInterval(200);
     int ticks = 0;
     timer.OnTimer = [&] { ++ticks; };
     timer.SetEnabled(true);
 
-    QThread::msleep(60 * 3 + 30); // the thread is busy for three intervals
+    QThread::msleep(200 * 3 + 50); // the thread is busy for three intervals
     // Everything that is due now arrives; then well before the next interval.
     QCoreApplication::processEvents();
     QThread::msleep(5);
@@ -113,7 +115,7 @@ TEST(Timer, TicksMissedWhileBlockedDoNotArriveAsABurst)
     EXPECT_EQ(ticks, 1);
 
     // And it keeps ticking afterwards.
-    SpinUntil([&] { return ticks >= 2; }, 2000);
+    SpinUntil([&] { return ticks >= 2; }, 3000);
     EXPECT_GE(ticks, 2);
 }
 
