@@ -1,6 +1,5 @@
 #include "fixed_bitmaps.h"
 
-#include "pictures.h"
 #include "platform/text.h"
 
 #include <QPainter>

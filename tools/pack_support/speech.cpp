@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -236,8 +237,12 @@ std::vector<WaveSound> SpeakAll(const Speaker& speaker, const std::vector<std::s
     };
     const int count = std::max(1, std::min<int>(threads, static_cast<int>(utf8Texts.size())));
     std::vector<std::thread> workers;
-    for (int t = 1; t < count; ++t)
-        workers.emplace_back(work);
+    try {
+        for (int t = 1; t < count; ++t)
+            workers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer threads than asked for only makes the run slower.
+    }
     work();
     for (std::thread& w : workers)
         w.join();
