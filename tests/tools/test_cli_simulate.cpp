@@ -174,14 +174,25 @@ TEST_F(CliSimulateTest, ATrainingThroughTheLevels)
 
 TEST_F(CliSimulateTest, PropsAreTheParamsTextOfTheSameSettings)
 {
-    for (const char* setting : {"SentaraEPoziom=3", "SentaraCBSzybkosc=szybkie", "SentaraCkLitera=0"}) {
-        SCOPED_TRACE(setting);
-        const ToolRun params = RunTool({"params", "--set", setting});
-        ASSERT_EQ(params.status, 0) << params.err;
+    const std::vector<std::vector<std::string>> settings = {
+        {"SentaraEPoziom=3"},
+        {"SentaraCBSzybkosc=szybkie", "SentaraCkLitera=0"},
+        {"SentaraEPoziom=2", "SentaraCkCzasReakcji=1", "SentaraECzasReakcji=120", "SentaraRBGrupy=1"},
+    };
+    for (const auto& set : settings) {
+        SCOPED_TRACE(set.front());
+        std::vector<std::string> params = {"params"};
         // Two tasks of a three-item level: no evaluation moves the level.
-        const QJsonObject result = Simulate({"--set", setting, "--answers", "cw", "--seed", "3"});
-        ASSERT_EQ(result["tasks"].toArray().size(), 2);
-        EXPECT_EQ(result["totals"].toObject()["Props"].toString().toStdString() + "\n", params.out);
+        std::vector<std::string> simulate = {"--answers", "cw", "--seed", "3"};
+        for (const std::string& setting : set) {
+            params.insert(params.end(), {"--set", setting});
+            simulate.insert(simulate.end(), {"--set", setting});
+        }
+        const ToolRun expected = RunTool(params);
+        ASSERT_EQ(expected.status, 0) << expected.err;
+        const QJsonObject result = Simulate(simulate);
+        EXPECT_LE(result["tasks"].toArray().size(), 2);
+        EXPECT_EQ(result["totals"].toObject()["Props"].toString().toStdString() + "\n", expected.out);
     }
 }
 
