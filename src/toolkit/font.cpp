@@ -1,6 +1,7 @@
 #include "toolkit/font.h"
 
 #include "platform/text.h"
+#include "toolkit/font_substitutes.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -123,6 +124,8 @@ bool TFont::SameLook(const TFont& other) const
 
 QFont TFont::ToQFont() const
 {
+    // Faces of the classic desktop measure like their metric twins here.
+    InstallFontSubstitutes();
     QFont font(ToQt(name_));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(bold_);

@@ -8,6 +8,7 @@
 #include "toolkit/control.h"
 #include "toolkit/edit.h"
 #include "toolkit/font.h"
+#include "toolkit/font_substitutes.h"
 #include "toolkit/form.h"
 #include "toolkit/group_box.h"
 #include "toolkit/image.h"

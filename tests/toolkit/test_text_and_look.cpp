@@ -5,6 +5,7 @@
 #include "printers.h"
 
 #include <QColor>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 
@@ -190,6 +191,20 @@ TEST(Label, AccelCharIsNotMeasured)
     EXPECT_EQ(label->Width(), label->TextWidth("Zastosuj"));
     label->SetShowAccelChar(false);
     EXPECT_EQ(label->Width(), label->TextWidth("&Zastosuj"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Fonts, ClassicFacesResolveToTheirMetricTwin)
+{
+    for (const char* face : {"Arial", "MS Sans Serif"}) {
+        tk::TFont font;
+        font.SetName(face);
+        font.SetSize(10);
+        EXPECT_EQ(QFontInfo(font.ToQFont()).family().toStdString(), "Liberation Sans") << face;
+    }
 }
 
 } // namespace
