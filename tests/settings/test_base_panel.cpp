@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "toolkit/toolkit.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace sentara {
@@ -510,6 +511,30 @@ TEST(CommonGeometry, TitlesAreCentredAtTheTop)
         EXPECT_EQ(parts->title->Font().Name(), "Arial");
         EXPECT_GT(parts->title->Width(), 20);
     }
+}
+
+} // namespace
+} // namespace sentara
+
+namespace sentara {
+namespace {
+
+TEST(NumericEntry, AFocusChangeRunsTheCheck)
+{
+    TSentaraPanelForm form;
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    tk::ScopedMessageRecorder messages;
+    form.ECzasTreningu->SetFocus();
+    ASSERT_TRUE(form.ECzasTreningu->Focused());
+    form.ECzasTreningu->SetText("70");
+    form.EPoziom->SetFocus();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "Wartość poza zakresem: 70.\nDopuszczalny zakres to: 5 - 60."_cp);
+    EXPECT_EQ(form.ECzasTreningu->Text(), "30");
+    // Refusal does not take the focus back.
+    EXPECT_TRUE(form.EPoziom->Focused());
+    form.Hide();
 }
 
 } // namespace
