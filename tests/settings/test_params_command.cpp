@@ -2,12 +2,10 @@
 // test program.
 #include "expected_params.h"
 #include "panel_test_util.h"
+#include "support/tool_run.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,34 +18,12 @@ namespace {
 
 using sentara::testing::kDefaultParams;
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using sentara::testing::ToolRun;
 
-ToolRun RunParams(const std::vector<std::string>& args)
+ToolRun RunParams(std::vector<std::string> args)
 {
-    const QString tool = QCoreApplication::applicationDirPath() + "/sentara";
-    if (!QFileInfo::exists(tool)) {
-        ADD_FAILURE() << "build the sentara target first: " << tool.toStdString();
-        return {};
-    }
-    QStringList arguments{"params"};
-    for (const std::string& arg : args)
-        arguments << QString::fromStdString(arg);
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000)) {
-        ADD_FAILURE() << "sentara params did not finish";
-        process.kill();
-        return {};
-    }
-    ToolRun run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    args.insert(args.begin(), "params");
+    return sentara::testing::RunSentara(args);
 }
 
 // The default text with some values replaced, in the default key order.

@@ -3,15 +3,13 @@
 #include "platform/text.h"
 #include "resources/archive.h"
 #include "resources/archive_fixture.h"
+#include "support/tool_run.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace sentara {
 namespace {
@@ -19,49 +17,6 @@ namespace {
 using namespace sentara::literals;
 using namespace sentara::testing;
 namespace fs = std::filesystem;
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-fs::path ToolPath()
-{
-    return fs::read_symlink("/proc/self/exe").parent_path() / "sentara";
-}
-
-// Runs the tool with `args`, standard output and error captured in files.
-ToolRun RunTool(const std::vector<std::string>& args, const TempFolder& folder)
-{
-    const fs::path tool = ToolPath();
-    if (!fs::exists(tool)) {
-        ADD_FAILURE() << "build the sentara target first: " << tool;
-        return {};
-    }
-    const fs::path outPath = folder / ".out", errPath = folder / ".err";
-    const pid_t child = fork();
-    if (child == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(out, 1);
-        dup2(err, 2);
-        std::vector<char*> argv{const_cast<char*>(tool.c_str())};
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(tool.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ToolRun run;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const Bytes out = ReadBytes(outPath), err = ReadBytes(errPath);
-    run.out.assign(out.begin(), out.end());
-    run.err.assign(err.begin(), err.end());
-    return run;
-}
 
 class CliArchiveTest : public ::testing::Test {
 protected:
@@ -73,7 +28,7 @@ protected:
         WriteBytes(source / "std" / "_głośnik.bmp", BitmapBytes(2, 2, 0xFF0000FF));
         WriteBytes(source / "std" / "puste", {});
     }
-    ToolRun Tool(const std::vector<std::string>& args) { return RunTool(args, work); }
+    ToolRun Tool(const std::vector<std::string>& args) { return testing::RunSentara(args); }
     std::string Archive() const { return (work / "out.dat").string(); }
 
     TempFolder work, source;

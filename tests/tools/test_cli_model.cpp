@@ -2,15 +2,13 @@
 // separate program: the binary lies next to this test program.
 #include "platform/text.h"
 #include "support/archive_fixture.h"
+#include "support/tool_run.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -23,51 +21,9 @@ using testing::ArchiveFile;
 using testing::FixtureEntry;
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using testing::ToolRun;
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Runs bin/sentara with `args`; standard output and error go to files.
-ToolRun RunTool(const std::vector<std::string>& args)
-{
-    const fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "sentara";
-    if (!fs::exists(tool)) {
-        ADD_FAILURE() << "build the sentara target first: " << tool;
-        return {};
-    }
-    const std::string stem = (fs::temp_directory_path() / ("sentara-cli-" + std::to_string(getpid()))).string();
-    const std::string outPath = stem + ".out", errPath = stem + ".err";
-    const pid_t child = fork();
-    if (child == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(out, 1);
-        dup2(err, 2);
-        std::vector<char*> argv{const_cast<char*>(tool.c_str())};
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(tool.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ToolRun run;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadFile(outPath);
-    run.err = ReadFile(errPath);
-    fs::remove(outPath);
-    fs::remove(errPath);
-    return run;
-}
+ToolRun RunTool(const std::vector<std::string>& args) { return testing::RunSentara(args); }
 
 QJsonDocument Json(const std::string& text)
 {
