@@ -1,0 +1,32 @@
+cmake_policy(SET CMP0057 NEW)
+# Fails unless the library's dynamic symbol table defines exactly the eight
+# exports of the host interface (plus the linker's own section markers).
+execute_process(COMMAND nm -D --defined-only ${LIBRARY}
+  OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+set(expected
+  FinalizeScriptForms GetExerFormAddress GetPanelAddress GetPropFormAddress
+  GetScriptInfo InitializeScriptForms SetCallbackFunction ShowExerForm)
+set(ignored _init _fini _edata _end __bss_start)
+string(REPLACE "\n" ";" lines "${listing}")
+set(found)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^[0-9a-fA-F]+ [A-Za-z] (.+)$")
+    set(name ${CMAKE_MATCH_1})
+    if(name IN_LIST ignored)
+      continue()
+    endif()
+    if(NOT name IN_LIST expected)
+      message(FATAL_ERROR "unexpected exported symbol: ${name}")
+    endif()
+    list(APPEND found ${name})
+  endif()
+endforeach()
+foreach(name IN LISTS expected)
+  if(NOT name IN_LIST found)
+    message(FATAL_ERROR "missing export: ${name}")
+  endif()
+endforeach()
+message(STATUS "exports: ${found}")
