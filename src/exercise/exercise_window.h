@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,15 +109,19 @@ private:
     void Construct();
     void CreateTaskScreen();
     // Runs one event body; an error in it ends the training cleanly.
-    template <class Body>
-    void Guarded(std::string_view where, Body&& body);
+    void Guarded(std::string_view where, const std::function<void()>& body);
     void EndAfterError(std::string_view where, const std::string& what);
+    // Closes the window; nothing of the training runs after the request.
+    void RequestClose();
+    // The pace as countdowns may divide by it: 1 to 3.
+    static int WorkingPace(int pace);
 
     // Show and geometry (exercise_window.cpp).
     void ShowSteps();
     void BuildControlPanel();
     void LayoutInfoMessage(std::string_view cp1250Text);
     SettingsLink& Settings() const;
+    void AskForPace();
 
     // The state machine (training_loop.cpp).
     bool CountedOut();
@@ -126,6 +131,9 @@ private:
     void MessageRunOut();
     void IntroRunOut();
     void FeedbackRunOut();
+    void JudgedRunOut();
+    // The totals as a closing now would report them, for the pause summary.
+    TRN_RESULTS TotalsSoFar() const;
     void ReactionOverTick();
     void ShowInfoMessage(std::string_view cp1250Text, int n);
     void TogglePause();
@@ -145,6 +153,7 @@ private:
     void PlaceSentenceBox();
     void ShowTaskPicture();
     void ShowCaption();
+    void PlaceCaptionOnPicture();
     int HintKind() const;
     std::string DisplayText(int sentence, int kind) const;
     bool WorkedExample() const;
@@ -155,6 +164,11 @@ private:
     void JudgeIncorrect();
     void TimeOut();
     void JudgementFeedback();
+    void ShowJudgementLabel(std::string_view cp1250Text, tk::TColor colour);
+    // Panel message "PRAWIDŁOWE WYKONANIE", its announcement, then the
+    // complete sentences: the end of a task whose time ran out.
+    void ShowRightAnswerAfterTimeOut();
+    void ReplayClick();
     void ShowCorrectAnswer(int n);
     void ReplaySentence();
     void LTakClick();
@@ -192,10 +206,13 @@ private:
     std::vector<tk::TLabel*> sentenceLabels_;
     bool loadFailed_ = false;
     int groupIndex_ = 0;
+    // The box around the sentence lines: its upper and lower bound.
+    int upperBound_ = 0;
+    int lowerBound_ = 0;
 
     // Closing bookkeeping: one report per showing, even after an error.
     bool reported_ = false;
-    bool closing_ = false;
+    bool closeRequested_ = false;
     int callbacksMade_ = 0;
 };
 
