@@ -148,6 +148,8 @@ private:
     void ClearTaskScreen();
     void StartTask();
     void FinishTask();
+    // One CWyniki for the task on screen into the scenario.
+    void RecordTask();
     void MakeSentenceLabels();
     void FitSentenceFonts();
     void PlaceSentenceBox();

@@ -67,10 +67,15 @@ void TSentaraFormMain::ClearTaskScreen()
         delete label;
 }
 
-void TSentaraFormMain::FinishTask()
+void TSentaraFormMain::RecordTask()
 {
     const CThisProperties& settings = scenario_->settings;
     scenario_->AddResult(ResultOfTask(scenario_->task, TimeOfDayNow(), settings.correctionsLimit, settings.Poziom));
+}
+
+void TSentaraFormMain::FinishTask()
+{
+    RecordTask();
     StartTask();
 }
 

@@ -234,6 +234,9 @@ void TSentaraFormMain::MessageRunOut()
     task.State = kAnswering;
     PCenter->Show();
     if (TrainingTimeOver()) {
+        // The task on screen was judged and its answer shown: it counts,
+        // although no task follows it.
+        RecordTask();
         PCenter->Hide();
         controlPanel_->ShowStatus(5);
         task.Countdown = 7 / pace_;
