@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -23,12 +24,13 @@ struct HostRun {
     QString err;
 };
 
-HostRun RunHost(const QStringList& arguments)
+// The quick demo of the real module runs about a minute of training time.
+HostRun RunHost(const QStringList& arguments, int timeoutMs = 60000)
 {
     QProcess process;
     process.start(QStringLiteral(ORVALIS_HOST_EXE), arguments);
     HostRun run;
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
         run.err = QStringLiteral("did not finish");
@@ -92,6 +94,33 @@ TEST(DemoRun, WritesTheResultsAndStoresTheTrainingOfTheFirstUsableModule)
     EXPECT_EQ(ReadJson(out.filePath("results.json"))["HostArg2"].toInt(), 2);
     EXPECT_EQ(StoredTrainings(out.filePath("trainings.sqlite")), 2);
 }
+
+#ifdef SENTARA_MODULE_DIR
+// The real exercise module and the sample pack: three answers judged correct
+// by Enter, one wrong by N, a pause, then Esc while the fifth task is on
+// screen, so that task leaves no result.
+TEST(DemoRun, TheSentaraModuleRunsTheScriptedTrainingOnTheSamplePack)
+{
+    QTemporaryDir out;
+    const HostRun run = RunHost({"--demo", out.path(), "--quick", "--modules", QStringLiteral(SENTARA_MODULE_DIR)},
+                                180000);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject results = ReadJson(out.filePath("results.json"));
+    EXPECT_EQ(results["Correct"].toInt(), 3);
+    EXPECT_EQ(results["Incorrect"].toInt(), 1);
+    EXPECT_EQ(results["Total"].toInt(), 4);
+    EXPECT_EQ(results["TimeExp"].toInt(), 0);
+    EXPECT_EQ(results["UsrBreak"].toInt(), 1);
+    EXPECT_EQ(results["Percent"].toDouble(), 99.0);
+    EXPECT_GT(results["PauseTime"].toDouble(), 0.0);
+    EXPECT_TRUE(results["Props"].toString().contains("SentaraCBSzybkosc=szybkie; ")) << results["Props"].toString().toStdString();
+    EXPECT_EQ(StoredTrainings(out.filePath("trainings.sqlite")), 1);
+    const QJsonObject report = ReadJson(out.filePath("demo.json"));
+    EXPECT_EQ(report["module"].toObject()["Ident"].toString(), QStringLiteral("Sentara"));
+    EXPECT_TRUE(report["message_boxes"].toArray().isEmpty());
+    EXPECT_GE(report["screens"].toArray().size(), 10);
+}
+#endif
 
 TEST(DemoRun, WithoutAUsableModuleItSaysWhyAndFails)
 {
