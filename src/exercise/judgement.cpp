@@ -11,6 +11,8 @@
 #include "platform/text.h"
 #include "toolkit/label.h"
 
+#include <algorithm>
+
 namespace sentara {
 
 using namespace sentara::literals;
@@ -27,7 +29,14 @@ constexpr int kSoundAsync = 1;
 
 void TSentaraFormMain::PlaySync(std::string_view cp1250Name)
 {
+    const TimeValue before = TimeOfDayNow();
     scenario_->archive.PlayWave(cp1250Name, kSoundSync, false);
+    // The sounds after a judgement block the thread, and no tick marks that
+    // time as outside the reaction time: it is added here, so the task
+    // records the time up to its judgement.
+    const int state = scenario_->task.State;
+    if (state != kAnswering && state != kWaiting)
+        Task().PauseTime += std::max<TimeValue>(0, TimeOfDayNow() - before);
 }
 
 void TSentaraFormMain::PlayAsync(std::string_view cp1250Name)

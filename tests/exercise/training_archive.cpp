@@ -119,6 +119,8 @@ TrainingArchive::TrainingArchive(TrainingArchiveOptions options)
     };
     for (const std::string& name : FixedSoundNames())
         addWave(name, name == "_silence_1_0.wav" ? 1.0 : options.soundSeconds);
+    for (const std::string& name : options.extraSounds)
+        addWave(name, options.soundSeconds);
 
     std::set<std::string> added;
     int pictureIndex = 0;

@@ -28,6 +28,8 @@ struct TrainingArchiveOptions {
     std::set<std::string> missing;
     // Length of every recording and fixed sound but the second of silence.
     double soundSeconds = 0.5;
+    // Further sounds by entry name (CP1250), e.g. recordings in "w:\".
+    std::vector<std::string> extraSounds;
 };
 
 class TrainingArchive {

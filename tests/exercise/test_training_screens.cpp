@@ -1,0 +1,301 @@
+// The screens of a training in detail: spoken sentences and their names,
+// the worked example, replays, pace, the keys each screen takes, and what a
+// task records.
+#include "training_driver.h"
+#include "training_steps.h"
+
+#include "controls/control_panel.h"
+#include "controls/my_image.h"
+#include "exercise/info_panel.h"
+#include "platform/text.h"
+#include "settings/panel_assignment.h"
+#include "toolkit/check_box.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/virtual_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sentara::testing {
+
+using namespace sentara::literals;
+
+namespace {
+
+double Seconds(TimeValue value) { return std::round(value / kOneSecond); }
+
+std::vector<std::string> Without(std::vector<std::string> names, const std::string& dropped)
+{
+    names.erase(std::remove(names.begin(), names.end(), dropped), names.end());
+    return names;
+}
+
+// The unnamed check boxes of the hints group, by their final names.
+void ExpectHintBoxes(TrainingDriver& driver)
+{
+    TSentaraPanelForm& form = driver.Form();
+    ASSERT_EQ(FindPanelControl(form, "Sentara16"), static_cast<tk::TControl*>(form.firstSyllableBox));
+    ASSERT_EQ(FindPanelControl(form, "Sentara17"), static_cast<tk::TControl*>(form.instructionBox));
+    ASSERT_EQ(FindPanelControl(form, "Sentara19"), static_cast<tk::TControl*>(form.pictureCaptionBox));
+}
+
+TrainingArchiveOptions OneItem(const char* materialUtf8)
+{
+    TrainingArchiveOptions options;
+    options.materialUtf8 = materialUtf8;
+    return options;
+}
+
+} // namespace
+
+TEST(TrainingScreens, SpokenSentenceCutOffAtTheGapThenWholeWithTheAnswer)
+{
+    TrainingArchive archive(OneItem("POZIOM 1\nPOJEDYNCZE 1 kot / Kot\n1. Na kanapie śpi kot.\n"));
+    TrainingDriver driver(archive);
+    driver.Set("SentaraCkPrezentacjaSluchowaZdan", "1");
+    driver.Run([](TrainingDriver& d) {
+        ASSERT_TRUE(d.TickUntilState(kAnswering));
+        EXPECT_EQ(d.SoundNames(), (std::vector<std::string>{"wav\\Na kanapie śpi_(Urwany).wav",
+                                                            "_silence_1_0.wav", "_silence_1_0.wav"}));
+        // The reaction time starts once the sentence was heard.
+        EXPECT_DOUBLE_EQ(d.Window().scenario().task.StartTime, TimeOfDay(d.Clock().Now()));
+        EXPECT_TRUE(d.Shown("loudspeaker"));
+        d.Tick(3);
+        d.ClearSounds();
+        d.Press(tk::vk::Return);
+        d.Tick();
+        ASSERT_EQ(d.State(), kShowAnswer);
+        EXPECT_EQ(d.Sentences(), (std::vector<std::string>{"Na kanapie śpi kot ."}));
+        EXPECT_EQ(d.SoundNames(), (std::vector<std::string>{"_silence_1_0.wav", "wav\\Na kanapie śpi kot_(Caly).wav",
+                                                            "_silence_1_0.wav", "_silence_1_0.wav"}));
+        RecordAndQuit(d);
+    });
+    ASSERT_EQ(driver.Callbacks().size(), 1u);
+    // Judged three ticks after the sentence was heard; the screens after the
+    // judgement do not count.
+    EXPECT_FLOAT_EQ(driver.Callbacks()[0].totals.MinReaction, 3.0f);
+    EXPECT_FLOAT_EQ(driver.Callbacks()[0].totals.MaxReaction, 3.0f);
+}
+
+TEST(TrainingScreens, RecordingsInTheFirstFolderWinOverTheArchiveFolder)
+{
+    TrainingArchiveOptions options = OneItem("POZIOM 1\nPOJEDYNCZE 1 kot / Kot\n1. Na kanapie śpi kot.\n");
+    options.extraSounds = {"w:\\Na kanapie śpi_(Urwany).wav"_cp};
+    TrainingArchive archive(options);
+    TrainingDriver driver(archive);
+    driver.Set("SentaraCkPrezentacjaSluchowaZdan", "1");
+    driver.Run([](TrainingDriver& d) {
+        ASSERT_TRUE(d.TickUntilState(kAnswering));
+        ASSERT_FALSE(d.SoundNames().empty());
+        EXPECT_EQ(d.SoundNames()[0], "w:\\Na kanapie śpi_(Urwany).wav");
+    });
+}
+
+TEST(TrainingScreens, WorkedExampleReplaysAndTheNextSentenceOfAGroup)
+{
+    TrainingArchive archive(OneItem("POZIOM 1\n"
+                                    "CWICZENIE 3 samochód / Samochód\n"
+                                    "1. Na ulicy stoi samochód.\n"
+                                    "2. Tata myje samochód.\n"
+                                    "3. Mama prowadzi samochód!\n"));
+    TrainingDriver driver(archive);
+    ExpectHintBoxes(driver);
+    driver.Set("SentaraRBGrupy", "1");
+    driver.Set("Sentara17", "1");  // the worked example
+    driver.Set("SentaraCkLitera", "0");
+    driver.Set("SentaraCkPrezentacjaSluchowaZdan", "1");
+    driver.Set("SentaraCBLiczbaPowtorzen", "2");
+    driver.Run([](TrainingDriver& d) {
+        ASSERT_TRUE(d.TickUntilState(kAnswering));
+        EXPECT_EQ(d.Sentences(), (std::vector<std::string>{"Na ulicy stoi samochód .", "Tata myje ... .",
+                                                           "Mama prowadzi ... !"}));
+        // The example is spoken whole at the start and on a replay.
+        EXPECT_EQ(d.SoundNames().at(0), "wav\\Na ulicy stoi samochód_(Caly).wav");
+        d.ClearSounds();
+        d.Press(tk::vk::Space);
+        EXPECT_EQ(Without(d.SoundNames(), "_silence_1_0.wav"),
+                  (std::vector<std::string>{"wav\\Na ulicy stoi samochód_(Caly).wav"}));
+        // "NASTĘPNE" (the E key) moves to the next sentence, cut off.
+        d.ClearSounds();
+        d.Press('E');
+        EXPECT_EQ(d.SoundNames(), (std::vector<std::string>{"wav\\Tata myje_(Urwany).wav"}));
+        EXPECT_TRUE(d.Click("PNext"));
+        EXPECT_EQ(d.SoundNames().back(), "wav\\Mama prowadzi_(Urwany).wav");
+        EXPECT_EQ(d.Window().groupIndex(), 2);
+        // The fourth place of the group has no sentence: nothing is spoken.
+        d.ClearSounds();
+        EXPECT_TRUE(d.Click("PNext"));
+        EXPECT_TRUE(d.SoundNames().empty());
+        // Two replays are allowed after each "NASTĘPNE": the loudspeaker goes.
+        d.Press(tk::vk::Space);
+        EXPECT_FALSE(d.Shown("loudspeaker"));
+        d.ClearSounds();
+        d.Press(tk::vk::Space);
+        EXPECT_TRUE(d.SoundNames().empty());
+        JudgeByKeys(d, "c");
+        RecordAndQuit(d);
+    });
+    ASSERT_EQ(driver.Callbacks().size(), 1u);
+    EXPECT_EQ(driver.Callbacks()[0].totals.Replays, 2);
+}
+
+TEST(TrainingScreens, ALineMarkedAsTheEndHidesItselfAndWhatFollows)
+{
+    TrainingArchive archive(OneItem("POZIOM 1\n"
+                                    "CWICZENIE 3 herbata / Herbata\n"
+                                    "1. Piję gorącą herbatę.\n"
+                                    "2. \x06 koniec herbata.\n"
+                                    "3. W kubku jest herbata.\n"));
+    TrainingDriver driver(archive);
+    driver.Set("SentaraRBGrupy", "1");
+    driver.Run([](TrainingDriver& d) {
+        ASSERT_TRUE(d.TickUntilState(kAnswering));
+        EXPECT_EQ(d.Sentences(), (std::vector<std::string>{"Piję gorącą h... ."}));
+    });
+}
+
+TEST(TrainingScreens, TheOpeningInstructionLastsSixTicksDividedByThePace)
+{
+    const struct {
+        const char* pace;
+        int ticks;
+    } cases[] = {{"wolne", 7}, {"normalne", 4}, {"szybkie", 3}};
+    TrainingArchive archive;
+    for (const auto& c : cases) {
+        TrainingDriver driver(archive);
+        driver.Set("SentaraCBSzybkosc", c.pace);
+        driver.Run([&](TrainingDriver& d) {
+            EXPECT_EQ(d.Info(), "Proszę dokończyć zdania.");
+            d.Tick(c.ticks - 1);
+            EXPECT_EQ(d.State(), kIntro) << c.pace;
+            d.Tick();
+            EXPECT_EQ(d.State(), kAnswering) << c.pace;
+            EXPECT_EQ(d.Window().pace(), c.ticks == 7 ? 1 : c.ticks == 4 ? 2 : 3);
+        });
+    }
+}
+
+TEST(TrainingScreens, KeysWorkOnlyWhileATaskIsAnswered)
+{
+    TrainingArchive archive;
+    TrainingDriver driver(archive);
+    driver.Run([](TrainingDriver& d) {
+        // The opening instruction: a judgement key does nothing.
+        d.Press(tk::vk::Return);
+        EXPECT_EQ(d.State(), kIntro);
+        JudgeByKeys(d, "c");
+        ASSERT_EQ(d.State(), kJudged);
+        d.Tick();
+        ASSERT_EQ(d.State(), kShowAnswer);
+        for (int key : {int(tk::vk::Return), int('N'), int(tk::vk::Pause), int(tk::vk::Add)}) {
+            d.Press(key);
+            EXPECT_EQ(d.State(), kShowAnswer) << key;
+        }
+        EXPECT_FALSE(d.Window().summaryPanel()->Visible());
+        // Numeric-pad + drops the task on screen without a result.
+        ASSERT_TRUE(d.TickUntilState(kAnswering));
+        d.Press(tk::vk::Add);
+        EXPECT_EQ(d.State(), kAnswering);
+        EXPECT_EQ(d.Window().scenario().tasks.size(), 1u);
+        JudgeByKeys(d, "w");
+        RecordAndQuit(d);
+    });
+    ASSERT_EQ(driver.Callbacks().size(), 1u);
+    EXPECT_EQ(driver.Callbacks()[0].totals.Total, 2);
+    EXPECT_EQ(driver.Callbacks()[0].totals.Incorrect, 1);
+}
+
+TEST(TrainingScreens, EscDuringAPauseEndsItAndASecondEscClosesAtOnce)
+{
+    TrainingArchive archive;
+    TrainingDriver driver(archive);
+    driver.Run([](TrainingDriver& d) {
+        ASSERT_TRUE(d.TickUntilState(kAnswering));
+        d.Press(tk::vk::Pause);
+        ASSERT_EQ(d.State(), kPaused);
+        d.Press(tk::vk::Escape);
+        EXPECT_EQ(d.State(), kEnding);
+        EXPECT_EQ(d.Info(), "KONIEC TRENINGU");
+        EXPECT_FALSE(d.Window().summaryPanel()->Visible());
+        d.Press(tk::vk::Escape);
+        EXPECT_FALSE(d.Running());
+    });
+    ASSERT_EQ(driver.Callbacks().size(), 1u);
+    EXPECT_EQ(driver.Callbacks()[0].totals.UsrBreak, 1);
+    EXPECT_EQ(driver.Callbacks()[0].totals.Pauses, 0);  // the paused task was not recorded
+    EXPECT_EQ(driver.Callbacks()[0].totals.LevelStart, 1);  // written by the pause
+}
+
+TEST(TrainingScreens, JudgementTextStandsVisibleAboveTheControlPanel)
+{
+    TrainingArchive archive;
+    TrainingDriver driver(archive);
+    driver.Set("SentaraCkInformacjaSluchowa", "1");
+    driver.Run([](TrainingDriver& d) {
+        JudgeByKeys(d, "w");
+        d.Tick();
+        ASSERT_EQ(d.State(), kFeedback);
+        EXPECT_EQ(d.Judgement(), "ŹLE!");
+        const tk::TLabel& label = *d.Window().LDobrzeZle;
+        EXPECT_EQ(label.Font().Color(), 0x000020E0u);
+        EXPECT_GE(label.Top(), 0);
+        EXPECT_LE(label.Top() + label.Height(), d.Window().PCenter->Height());
+        EXPECT_EQ(label.Left(), (d.Window().Width() - label.Width()) / 2);
+        EXPECT_EQ(d.SoundNames().back(), "_ping_zle.wav");
+        // Three ticks later the right answer is announced and shown.
+        d.Tick(3);
+        EXPECT_EQ(d.State(), kFeedback);
+        d.Tick();
+        EXPECT_EQ(d.State(), kShowAnswer);
+        EXPECT_EQ(d.Status(), "PRAWIDŁOWE WYKONANIE");
+        EXPECT_EQ(d.Judgement(), "");
+    });
+}
+
+TEST(TrainingScreens, CaptionOnThePictureInLowerCase)
+{
+    // (With a single level the caption rule takes the level for the last
+    // category, which never shows a caption.)
+    TrainingArchive archive(OneItem("POZIOM 1\nPOJEDYNCZE 1 kot / Mały Kot\n1. Na kanapie śpi kot.\n"
+                                    "POZIOM 2\nPOJEDYNCZE 1 dom / Dom\n1. Na wsi stoi dom.\n"));
+    TrainingDriver driver(archive);
+    ExpectHintBoxes(driver);
+    driver.Set("Sentara19", "1");
+    driver.Run([](TrainingDriver& d) {
+        ASSERT_TRUE(d.TickUntilState(kAnswering));
+        const tk::TLabel& caption = *d.Window().captionLabel;
+        EXPECT_TRUE(caption.Visible());
+        EXPECT_EQ(Cp1250ToUtf8(caption.Caption()), " mały kot ");
+        EXPECT_LE(caption.Width(), d.Window().picture->getWidth() - 10);
+    });
+}
+
+TEST(TrainingScreens, ClosingLinesOfTheLog)
+{
+    TrainingArchive archive;
+    TrainingDriver driver(archive);
+    driver.Run([](TrainingDriver& d) {
+        JudgeByKeys(d, "ccw");
+        RecordAndQuit(d);
+    });
+    ASSERT_EQ(driver.Callbacks().size(), 1u);
+    const CallbackRecord& report = driver.Callbacks()[0];
+    const auto closing = driver.LogWith("Zamknięcie: ");
+    const auto settings = driver.LogWith("Ustawienia: ");
+    ASSERT_EQ(closing.size(), 1u);
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_EQ(closing[0], "Zamknięcie: Ekranow=3;CzasPracy=" + LongTimeText(report.totals.WorkTime) +
+                              ";Percent=99;UsrBreak=1;Props=" + Cp1250ToUtf8(report.props) + "Script=;");
+    EXPECT_EQ(settings[0], "Ustawienia: LevelStart=1;LevelStop=1;Correct=2;Incorrect=1;Total=3;TimeExp=0;");
+    // The settings read at the start come first, the two closing lines last.
+    ASSERT_GE(driver.Log().size(), 3u);
+    EXPECT_EQ(driver.Log()[driver.Log().size() - 2], closing[0]);
+    EXPECT_EQ(driver.Log().back(), settings[0]);
+    EXPECT_EQ(driver.LogWith("Właściwości: ").size(), 1u);
+    EXPECT_GE(Seconds(report.totals.WorkTime), 1);
+}
+
+} // namespace sentara::testing
