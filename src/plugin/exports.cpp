@@ -1,49 +1,14 @@
 // The eight functions the host calls. Each one is a thin shell over
 // ModuleState: nothing thrown inside the module may cross into the host, so
 // every call that can fail catches here, tells the user and reports -1.
+#include "plugin/export_guard.h"
 #include "plugin/module_info.h"
 #include "plugin/module_state.h"
 
-#include "toolkit/message_box.h"
-
 #include <cstring>
-#include <exception>
-#include <string>
 
-namespace {
-
+using sentara::Guarded;
 using sentara::ModuleState;
-
-// Shows an error to the user without letting a second error escape.
-void ShowError(const std::string& text, tk::TMsgIcon icon)
-{
-    try {
-        tk::ShowMessage(text, {}, icon);
-    } catch (...) {
-    }
-}
-
-// Runs `body`; an error it raises is shown (its message, or an empty one for
-// anything that is not an error object), `afterError` runs, and the result
-// is `failure`.
-template <class Body, class AfterError>
-auto Guarded(Body body, decltype(body()) failure, tk::TMsgIcon icon, AfterError afterError)
-{
-    try {
-        return body();
-    } catch (const std::exception& e) {
-        ShowError(e.what(), icon);
-    } catch (...) {
-        ShowError({}, icon);
-    }
-    try {
-        afterError();
-    } catch (...) {
-    }
-    return failure;
-}
-
-} // namespace
 
 SENTARA_EXPORT int InitializeScriptForms(void* application, void* screen)
 {
