@@ -305,7 +305,7 @@ void TSentaraFormMain::FormResize()
     PCenter->SetBounds(0, 0, Width(), panelTop);
 
     const CThisProperties& settings = scenario_->settings;
-    picture->setWidthProportion(settings.Pojedyncze ? 0.4f : 0.29f);
+    picture->setWidthProportion(PictureShare(settings.Pojedyncze ? 0.4f : 0.29f, ClientWidth(), ClientHeight()));
     picture->resize();
     picture->setTop(Height() / 32);
     picture->SetVisible(settings.Obrazek);
@@ -314,6 +314,16 @@ void TSentaraFormMain::FormResize()
     if (scenario_->PodpisObr)
         PlaceCaptionOnPicture();
     infoLabel->FitToParent();
+}
+
+float TSentaraFormMain::PictureShare(float share, int width, int height)
+{
+    // The square picture takes a share of the width; on a screen wider than
+    // 4:3 it would push the sentences under the control panel, so there it
+    // is no larger than on a 4:3 screen of the same height.
+    if (width <= 0 || 3 * width <= 4 * height)
+        return share;
+    return share * static_cast<float>(4 * height) / static_cast<float>(3 * width);
 }
 
 // --- Keys ------------------------------------------------------------------------

@@ -105,6 +105,10 @@ public:
     // Number of results callbacks made since the window was created.
     int callbacksMade() const { return callbacksMade_; }
 
+    // The share of the window's width the picture takes: `share` on screens
+    // up to 4:3, less on wider ones (the height of a 4:3 screen's picture).
+    static float PictureShare(float share, int width, int height);
+
 private:
     void Construct();
     void CreateTaskScreen();
