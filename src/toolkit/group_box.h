@@ -1,4 +1,6 @@
-// TGroupBox: a framed container with a caption at the top.
+// TGroupBox: a framed container with a caption at the top. The frame is
+// drawn the classic way: an etched line whose top runs through the middle of
+// the caption, so rows placed just under the caption stay inside the box.
 #pragma once
 
 #include "toolkit/control_base.h"
@@ -18,6 +20,7 @@ protected:
     void SetCaptionText(const QString& text) override;
     void ApplyColor() override;
     TRect AlignRect() const override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace tk
