@@ -111,6 +111,35 @@ TEST(TrainingFaults, AnItemWithoutPictureOrRecordingsStillShowsAndTheTrainingGoe
     EXPECT_NE(missing[0].find("ryba.jpg"), std::string::npos);
 }
 
+TEST(TrainingFaults, WithoutMaterialTheWindowClosesAtOnceAndStillReports)
+{
+    TrainingArchiveOptions options;
+    options.materialUtf8 = "";
+    TrainingArchive archive(options);
+    // An archive without the material entry.
+    std::vector<FixtureEntry> nothing = {{"inne.txt", "x"}};
+    ArchiveFile empty(nothing);
+    for (const std::filesystem::path& path : {empty.path(), std::filesystem::path("/nonexistent/orv_Sentara.dat")}) {
+        TrainingDriver driver(archive);
+        TSentaraFormMain window(nullptr, path, [](const std::string&) {});
+        EXPECT_TRUE(window.loadFailed()) << path;
+        EXPECT_EQ(window.archiveStatus(), path == empty.path() ? 0 : -1) << path;
+        window.SetHostArgs(5, 6);
+        static int reports = 0;
+        static TRN_RESULTS last{};
+        reports = 0;
+        window.SetCallback([](const TRN_RESULTS* totals) {
+            ++reports;
+            last = *totals;
+        });
+        window.ShowModal();
+        EXPECT_FALSE(window.Visible());
+        EXPECT_EQ(reports, 1) << path;
+        EXPECT_EQ(last.HostArg1, 5);
+        EXPECT_EQ(last.Total, 0);
+    }
+}
+
 TEST(TrainingFaults, AMissingPictureAfterAColourShowsNoColour)
 {
     TrainingArchiveOptions options;

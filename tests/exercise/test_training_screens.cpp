@@ -6,13 +6,20 @@
 
 #include "controls/control_panel.h"
 #include "controls/my_image.h"
+#include "controls/tempo_dialog.h"
 #include "exercise/info_panel.h"
 #include "platform/text.h"
 #include "settings/panel_assignment.h"
+#include "toolkit/button.h"
 #include "toolkit/check_box.h"
+#include "toolkit/form.h"
+#include "toolkit/radio_button.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/virtual_keys.h"
+
+#include <QApplication>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +54,38 @@ TrainingArchiveOptions OneItem(const char* materialUtf8)
     TrainingArchiveOptions options;
     options.materialUtf8 = materialUtf8;
     return options;
+}
+
+// The child of `root` named `name`, at any depth.
+tk::TControl* FindNamed(tk::TControl* root, const char* name)
+{
+    for (tk::TControl* child : root->Children()) {
+        if (child->Name() == name)
+            return child;
+        if (tk::TControl* found = FindNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Answers the tempo dialog, once it shows, with the radio button `choice`
+// and "OK".
+void AnswerTempoDialog(const char* choice)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [choice] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* form = dynamic_cast<tk::TForm*>(tk::TControl::FromWidget(widget));
+                if (form == nullptr || form->Name() != kTempoDialogName || !form->Visible())
+                    continue;
+                if (tk::TControl* radio = FindNamed(form, choice))
+                    radio->Click();
+                if (tk::TControl* ok = FindNamed(form, "BOk"))
+                    ok->Click();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace
@@ -271,6 +310,78 @@ TEST(TrainingScreens, CaptionOnThePictureInLowerCase)
         EXPECT_EQ(Cp1250ToUtf8(caption.Caption()), " mały kot ");
         EXPECT_LE(caption.Width(), d.Window().picture->getWidth() - 10);
     });
+}
+
+TEST(TrainingScreens, NumericPadStarAsksForTheTempoThatThenDividesTheCountdowns)
+{
+    TrainingArchive archive;
+    TrainingDriver driver(archive);
+    driver.Run([](TrainingDriver& d) {
+        ASSERT_TRUE(d.TickUntilState(kAnswering));
+        ASSERT_EQ(d.Window().pace(), 2);
+        AnswerTempoDialog("RBTempo3");
+        d.Press(tk::vk::Multiply);
+        EXPECT_EQ(d.Window().pace(), 3);
+        EXPECT_EQ(d.Window().scenario().settings.pace, 3);
+        // The answer screen now lasts (6 / 3) * 2 + 1 ticks.
+        d.Press(tk::vk::Return);
+        d.Tick();
+        ASSERT_EQ(d.State(), kShowAnswer);
+        d.Tick(4);
+        EXPECT_EQ(d.State(), kShowAnswer);
+        d.Tick();
+        EXPECT_EQ(d.State(), kMessage);
+    });
+    ASSERT_EQ(driver.Callbacks().size(), 1u);
+}
+
+TEST(TrainingScreens, TabReleasedReplaysTheSentence)
+{
+    TrainingArchive archive(OneItem("POZIOM 1\nPOJEDYNCZE 1 kot / Kot\n1. Na kanapie śpi kot.\n"));
+    TrainingDriver driver(archive);
+    driver.Set("SentaraCkPrezentacjaSluchowaZdan", "1");
+    driver.Run([](TrainingDriver& d) {
+        ASSERT_TRUE(d.TickUntilState(kAnswering));
+        d.ClearSounds();
+        d.KeyDown(tk::vk::Tab);
+        EXPECT_TRUE(d.SoundNames().empty());
+        d.KeyUp(tk::vk::Tab);
+        EXPECT_EQ(d.SoundNames(), (std::vector<std::string>{"wav\\Na kanapie śpi_(Urwany).wav"}));
+        EXPECT_EQ(d.Window().scenario().task.Replays, 1);
+    });
+}
+
+TEST(TrainingScreens, IndependentWorkAfterATimeOutRecordsTheTaskAsWrong)
+{
+    // Whether the patient still presses "DALEJ" or lets the time-out screen
+    // run out, the task counts as wrong and the right answer follows.
+    for (const bool pressDalej : {true, false}) {
+        TrainingArchive archive;
+        TrainingDriver driver(archive);
+        driver.Set("SentaraRBSamodzielny", "1");
+        driver.Set("SentaraCkCzasReakcji", "1");
+        driver.Set("SentaraCkInformacjaSluchowa", "1");
+        driver.Run([&](TrainingDriver& d) {
+            ASSERT_TRUE(d.TickUntilState(kReactionOver, 100));
+            d.Tick();
+            if (pressDalej) {
+                EXPECT_TRUE(d.Click("PDalej"));
+                EXPECT_EQ(d.State(), kShowAnswer);
+            } else {
+                EXPECT_TRUE(d.TickUntilState(kShowAnswer, 10));
+            }
+            EXPECT_EQ(d.Status(), "PRAWIDŁOWE WYKONANIE");
+            RecordAndQuit(d);
+        });
+        ASSERT_EQ(driver.Callbacks().size(), 1u);
+        const TRN_RESULTS& totals = driver.Callbacks()[0].totals;
+        EXPECT_EQ(totals.Incorrect, 1) << pressDalej;
+        EXPECT_EQ(totals.TimeExp, 1) << pressDalej;
+        const std::vector<std::string> sounds = driver.SoundNames();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "minął czas.wav"), 1) << pressDalej;
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "prawidłowe wykonanie.wav"), 1) << pressDalej;
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "_ping_zle.wav"), 0) << pressDalej;
+    }
 }
 
 TEST(TrainingScreens, ClosingLinesOfTheLog)
