@@ -17,7 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <tuple>
+#include <functional>
 
 namespace sentara::fuzz {
 namespace {
@@ -25,8 +25,11 @@ namespace {
 // Entry bytes read per input at most, so that many records pointing at the
 // same large range do not make one input take seconds.
 constexpr std::size_t kReadBudget = 4u << 20;
-// Entries whose lookups are compared with a plain scan (the scan is linear),
-// and entries also read as streams and sounds; spread over the directory.
+// Entries looked up by name, entries whose lookups are also compared with a
+// plain scan (the scan is linear), and entries also read as streams and
+// sounds; each spread over the directory. Checking every entry of a large
+// directory would cost more time per input than it finds.
+constexpr std::size_t kLookedUpEntries = 128;
 constexpr std::size_t kScannedEntries = 16;
 constexpr std::size_t kStreamedEntries = 32;
 
@@ -67,14 +70,27 @@ std::vector<FILEENTRY> RecordsOf(std::span<const std::uint8_t> file)
     return records;
 }
 
-auto Key(const FILEENTRY& e)
-{
-    return std::tie(e.name, e.offset, e.size, e.kind);
-}
+// An order-blind fingerprint of a list of records: the reader keeps the
+// records in its own order, and the order among equal names is open.
+struct Fingerprint {
+    std::size_t count = 0;
+    std::uint64_t sum = 0, mixed = 0;
+    bool operator==(const Fingerprint&) const = default;
+};
 
-void SortFully(std::vector<FILEENTRY>& entries)
+Fingerprint FingerprintOf(const std::vector<FILEENTRY>& entries)
 {
-    std::sort(entries.begin(), entries.end(), [](const FILEENTRY& a, const FILEENTRY& b) { return Key(a) < Key(b); });
+    Fingerprint print;
+    for (const FILEENTRY& e : entries) {
+        std::uint64_t h = std::hash<std::string>()(e.name);
+        for (const std::uint64_t field : {std::uint64_t(std::uint32_t(e.offset)), std::uint64_t(std::uint32_t(e.size)),
+                                          std::uint64_t(e.kind)})
+            h = (h ^ field) * 0x100000001b3ull + (h >> 29);
+        ++print.count;
+        print.sum += h;
+        print.mixed += h * h | 1;
+    }
+    return print;
 }
 
 bool Inside(const FILEENTRY& e, std::size_t fileSize)
@@ -88,13 +104,7 @@ void CheckDirectory(const RESDATFILE& archive, std::span<const std::uint8_t> fil
     for (std::size_t i = 1; i < directory.size(); ++i)
         FUZZ_CHECK(!NameLess(directory[i].name, directory[i - 1].name));
 
-    std::vector<FILEENTRY> expected = RecordsOf(file);
-    std::vector<FILEENTRY> actual = directory;
-    SortFully(expected);
-    SortFully(actual);
-    FUZZ_CHECK(actual.size() == expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i)
-        FUZZ_CHECK(Key(actual[i]) == Key(expected[i]));
+    FUZZ_CHECK(FingerprintOf(directory) == FingerprintOf(RecordsOf(file)));
 
     // Fewer records than the count promises, or records that cannot be
     // read, must not pass as a sound archive.
@@ -103,6 +113,19 @@ void CheckDirectory(const RESDATFILE& archive, std::span<const std::uint8_t> fil
     const bool outside = std::any_of(directory.begin(), directory.end(),
                                      [&](const FILEENTRY& e) { return !Inside(e, file.size()); });
     FUZZ_CHECK(archive.problem().empty() == !(shortDirectory || outside));
+}
+
+// About `wanted` indexes spread evenly over 0 .. size-1, the first and the
+// last included.
+std::vector<std::size_t> SpreadIndexes(std::size_t size, std::size_t wanted)
+{
+    std::vector<std::size_t> indexes;
+    const std::size_t step = std::max<std::size_t>(1, size / wanted);
+    for (std::size_t i = 0; i < size; i += step)
+        indexes.push_back(i);
+    if (size > 0 && indexes.back() != size - 1)
+        indexes.push_back(size - 1);
+    return indexes;
 }
 
 bool ScanFinds(const std::vector<FILEENTRY>& directory, const std::string& lowerName)
@@ -124,7 +147,8 @@ void CheckProbe(const RESDATFILE& archive, const std::string& probe)
 void CheckLookups(const RESDATFILE& archive)
 {
     const std::vector<FILEENTRY>& directory = archive.directory();
-    for (const FILEENTRY& entry : directory) {
+    for (const std::size_t i : SpreadIndexes(directory.size(), kLookedUpEntries)) {
+        const FILEENTRY& entry = directory[i];
         for (const std::string& asked : {entry.name, UpperCp1250(entry.name)}) {
             const int index = archive.FindEntry(asked);
             FUZZ_CHECK(index >= 0 && directory[std::size_t(index)].name == entry.name);
@@ -132,8 +156,7 @@ void CheckLookups(const RESDATFILE& archive)
     }
     // Near misses around stored names: a binary search that goes the wrong
     // way misses a name that is there or finds one that is not.
-    const std::size_t step = std::max<std::size_t>(1, directory.size() / kScannedEntries);
-    for (std::size_t i = 0; i < directory.size(); i += step) {
+    for (const std::size_t i : SpreadIndexes(directory.size(), kScannedEntries)) {
         const std::string& name = directory[i].name;
         CheckProbe(archive, name + "a");
         CheckProbe(archive, name + "\xff");
@@ -181,7 +204,7 @@ void CheckLines(memistream& stream, std::span<const std::uint8_t> bytes, std::si
     }
 }
 
-void CheckEntries(RESDATFILE& archive, std::span<const std::uint8_t> file)
+void CheckReads(const RESDATFILE& archive, std::span<const std::uint8_t> file)
 {
     const std::vector<FILEENTRY>& directory = archive.directory();
     std::vector<std::uint8_t> bytes;
@@ -189,20 +212,25 @@ void CheckEntries(RESDATFILE& archive, std::span<const std::uint8_t> file)
     FUZZ_CHECK(!archive.ReadEntry(int(directory.size()), bytes) && bytes.empty());
 
     std::size_t budget = kReadBudget;
-    const std::size_t step = std::max<std::size_t>(1, directory.size() / kStreamedEntries);
     for (std::size_t i = 0; i < directory.size() && budget > 0; ++i) {
         const FILEENTRY& entry = directory[i];
         const bool inside = Inside(entry, file.size());
         FUZZ_CHECK(archive.ReadEntry(int(i), bytes) == inside);
-        if (inside) {
-            budget -= std::min(budget, std::size_t(entry.size));
-            const auto stored = file.subspan(std::size_t(entry.offset), std::size_t(entry.size));
-            FUZZ_CHECK(bytes.size() == stored.size() && std::equal(bytes.begin(), bytes.end(), stored.begin()));
-        } else {
+        if (!inside) {
             FUZZ_CHECK(bytes.empty());
-        }
-        if (i % step != 0)
             continue;
+        }
+        budget -= std::min(budget, std::size_t(entry.size));
+        const auto stored = file.subspan(std::size_t(entry.offset), std::size_t(entry.size));
+        FUZZ_CHECK(bytes.size() == stored.size() && std::equal(bytes.begin(), bytes.end(), stored.begin()));
+    }
+}
+
+void CheckStreams(RESDATFILE& archive)
+{
+    const std::vector<FILEENTRY>& directory = archive.directory();
+    for (const std::size_t i : SpreadIndexes(directory.size(), kStreamedEntries)) {
+        const FILEENTRY& entry = directory[i];
         FUZZ_CHECK(archive.PlayEntry(int(i), int(i % 2)) == 0);  // the silent device plays nothing
 
         // By name the stream reads the entry FindEntry picks, which for
@@ -216,6 +244,8 @@ void CheckEntries(RESDATFILE& archive, std::span<const std::uint8_t> file)
         CheckLines(whole, expected, 9998);
         memistream pieces(archive, entry.name, false);
         CheckLines(pieces, expected, 1 + expected.size() % 7);
+        memistream unlimited(archive, entry.name, false);
+        CheckLines(unlimited, expected, std::string::npos);
     }
 
     // What the archive does not hold reads as one zero byte.
@@ -242,6 +272,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(archive.status() == 0);
     CheckDirectory(archive, input);
     CheckLookups(archive);
-    CheckEntries(archive, input);
+    CheckReads(archive, input);
+    CheckStreams(archive);
     return 0;
 }

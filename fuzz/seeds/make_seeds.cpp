@@ -199,20 +199,21 @@ void ArchiveSeeds(SeedFolder& seeds, const std::vector<ArchiveEntry>& sample)
     AppendRecord(ranges, "kind_bytes.png", 0, 8, 0x12345600 | kKindUnstated);
     seeds.Add("bad_ranges.dat", ranges);
 
-    // The end of the 256 KiB window: one record that ends exactly at the
-    // window's last byte with the count asking for one more, and one whose
-    // name runs past the window although the file goes on.
-    const std::size_t longName = kDirectoryWindow - 4 - 17;
-    Raw exact;
-    AppendInt32(exact, 2);
-    AppendRecord(exact, std::string(longName, 'n'), 0, 16, 1);
-    exact.insert(exact.end(), 64, 'x');
-    seeds.Add("window_exact.dat", exact);
-    Raw cut;
-    AppendInt32(cut, 1);
-    AppendRecord(cut, std::string(longName + 1, 'n'), 0, 16, 1);
-    cut.insert(cut.end(), 64, 'x');
-    seeds.Add("window_cut.dat", cut);
+    // The end of the 256 KiB window: 1028 records of 255 bytes fill it
+    // exactly. The count asks for one record more, which lies whole past the
+    // window in a file that goes on; in the second file the last record in
+    // the window is one byte too long to end inside it.
+    constexpr int kFilling = 1028;
+    for (const bool cut : {false, true}) {
+        Raw full;
+        AppendInt32(full, kFilling + 1);
+        for (int r = 0; r <= kFilling; ++r) {
+            std::string name = std::to_string(10000 + r) + ".txt";
+            name.append(238 - name.size() + (cut && r == kFilling - 1 ? 1 : 0), 'n');
+            AppendRecord(full, name, 0, 16, 1);
+        }
+        seeds.Add(cut ? "window_cut.dat" : "window_exact.dat", full);
+    }
 
     // Names equal after lower-casing, and overlapping data.
     Raw twins;

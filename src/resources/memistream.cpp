@@ -35,9 +35,11 @@ bool memistream::getline(std::string& line, std::size_t maxLength)
     const auto begin = data_.begin() + std::ptrdiff_t(position_);
     const std::size_t left = data_.size() - position_;
     // Look one byte further than the longest line, so that a line of exactly
-    // maxLength bytes still takes its line feed with it.
-    const auto end = std::find(begin, begin + std::ptrdiff_t(std::min(left, maxLength + 1)), std::uint8_t('\n'));
-    if (end - begin <= std::ptrdiff_t(maxLength) && end != data_.end() && *end == '\n') {
+    // maxLength bytes still takes its line feed with it. (No "+ 1" when
+    // maxLength already covers the rest: npos + 1 would be 0.)
+    const std::size_t look = maxLength < left ? maxLength + 1 : left;
+    const auto end = std::find(begin, begin + std::ptrdiff_t(look), std::uint8_t('\n'));
+    if (std::size_t(end - begin) <= maxLength && end != data_.end() && *end == '\n') {
         line.assign(begin, end);
         position_ += line.size() + 1;
     } else {
