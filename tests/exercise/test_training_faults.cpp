@@ -99,12 +99,14 @@ TEST(TrainingFaults, AnItemWithoutPictureOrRecordingsStillShowsAndTheTrainingGoe
         d.TickUntil([&] { return !d.Running(); }, 60);
     });
     EXPECT_FALSE(driver.leftRunning());
+    EXPECT_TRUE(driver.SawInfo(kEnding, "KONIEC TRENINGU"));
     EXPECT_TRUE(Contains(driver.SoundNames(), "_silence_1_0.wav"));
     for (const std::string& sound : driver.SoundNames())
         EXPECT_EQ(sound.find("ryba"), std::string::npos) << sound;
     ASSERT_EQ(driver.Callbacks().size(), 1u);
     EXPECT_EQ(driver.Callbacks()[0].totals.Correct, 1);
     EXPECT_EQ(driver.Callbacks()[0].totals.Replays, 1);
+    EXPECT_EQ(driver.Callbacks()[0].totals.UsrBreak, 0);
     // The missing resources were listed when the material was loaded.
     const auto missing = driver.LogWith("Lista brakujących zasobów:");
     ASSERT_EQ(missing.size(), 1u);
