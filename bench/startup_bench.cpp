@@ -3,7 +3,15 @@
 //                              sample pack (archive opened, material loaded,
 //                              both windows built), the settings form shown,
 //                              FinalizeScriptForms (target: at most 3x) vs a
-//                              QApplication creating and showing one QWidget
+//                              QApplication creating and showing one QWidget,
+//                              a label with a line of text
+//   BM_BlankWidgetStart        for reference: the same with a widget that
+//                              draws no text
+//
+// The baseline shows text because every real window does: the first text
+// drawn after an application starts sets up the font database (about 5 ms
+// here), which a blank widget never pays and the module's windows cannot
+// avoid.
 //
 // Each iteration makes and destroys its own application object, as a host
 // start does. The module is loaded once with dlopen through its public
@@ -16,6 +24,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -84,13 +93,25 @@ void BM_InitializeScriptForms_baseline(benchmark::State& state)
 {
     for (auto _ : state) {
         QApplication application(argc, argv);
-        QWidget widget;
+        QLabel widget(QStringLiteral("Ćwiczenie: proszę dokończyć zdania."));
         widget.resize(608, 365);
         widget.show();
         QApplication::processEvents();
     }
 }
 BENCHMARK(BM_InitializeScriptForms_baseline)->Name("BM_InitializeScriptForms/baseline")->Unit(benchmark::kMillisecond);
+
+void BM_BlankWidgetStart(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QApplication application(argc, argv);
+        QWidget widget;
+        widget.resize(608, 365);
+        widget.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BlankWidgetStart)->Unit(benchmark::kMillisecond);
 
 // Presses Esc twice in the exercise window once its modal loop runs.
 void EndTrainingSoon(const Module& m)
