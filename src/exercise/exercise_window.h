@@ -121,7 +121,6 @@ private:
     static int WorkingPace(int pace);
 
     // Show and geometry (exercise_window.cpp).
-    void ShowSteps();
     void BuildControlPanel();
     void LayoutInfoMessage(std::string_view cp1250Text);
     SettingsLink& Settings() const;
@@ -155,7 +154,6 @@ private:
     // One CWyniki for the task on screen into the scenario.
     void RecordTask();
     void MakeSentenceLabels();
-    void FitSentenceFonts();
     void PlaceSentenceBox();
     void ShowTaskPicture();
     void ShowCaption();
