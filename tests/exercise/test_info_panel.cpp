@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <clocale>
 #include <memory>
 #include <string>
@@ -249,7 +250,9 @@ TRN_RESULTS Record(const SummaryCase& c)
     r.Correct = c.correct;
     r.Incorrect = c.incorrect;
     r.TimeExp = c.timeExp;
-    r.Total = c.correct + c.incorrect;
+    // The panel does not read Total; kept in range for the huge-count cases.
+    r.Total = static_cast<std::int32_t>(
+        std::min<long long>(static_cast<long long>(c.correct) + c.incorrect, INT32_MAX));
     r.Replays = 4;
     r.Corrections = 2;
     return r;
