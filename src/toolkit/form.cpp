@@ -69,13 +69,30 @@ private:
     std::vector<const QEvent*> delivering_;
 };
 
+// The filter is a child of the application object, so it lives as long as
+// the application; but when this code is a library that is unloaded first,
+// the filter goes with it, or the application would later destroy an object
+// whose code is gone.
+class KeyPreviewHolder {
+public:
+    ~KeyPreviewHolder() { delete preview_.data(); }
+
+    void Install()
+    {
+        if (preview_ || !QCoreApplication::instance())
+            return;
+        preview_ = new KeyPreview(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(preview_);
+    }
+
+private:
+    QPointer<KeyPreview> preview_;
+};
+
 void InstallKeyPreview()
 {
-    static QPointer<KeyPreview> preview;
-    if (preview || !QCoreApplication::instance())
-        return;
-    preview = new KeyPreview(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(preview);
+    static KeyPreviewHolder holder;
+    holder.Install();
 }
 
 } // namespace
