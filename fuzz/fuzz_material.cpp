@@ -2,12 +2,13 @@
 // derive from the items it builds.
 //
 // The input is the material entry of an otherwise empty archive. For every
-// input the loading succeeds, and every item it keeps is one the rest of
-// the module can use: one to four sentences with all their texts, an
-// expanded picture name, words joined by single blanks, answers without
-// punctuation. The missing-resource list then names every picture and
-// recording (the archive holds none), and the sentence lines and recording
-// names of every item have their fixed frame.
+// input the loading succeeds and gives the levels and items a plain second
+// reading of the format gives (support/material_reference.h), and every
+// item it keeps is one the rest of the module can use: one to four
+// sentences with all their texts, an expanded picture name, words joined by
+// single blanks, answers without punctuation. The missing-resource list
+// then names every picture and recording (the archive holds none), and the
+// sentence lines and recording names of every item have their fixed frame.
 #include "model/hints.h"
 #include "model/material_loader.h"
 #include "model/resource_check.h"
@@ -15,6 +16,7 @@
 #include "platform/text.h"
 #include "resources/archive.h"
 #include "support/fuzz_support.h"
+#include "support/material_reference.h"
 
 namespace sentara::fuzz {
 namespace {
@@ -69,6 +71,28 @@ void CheckItem(const CCwSentara& item)
     }
 }
 
+void CheckAgainstReference(const std::vector<CPoziom<CCwSentara>>& levels, std::string_view text)
+{
+    const std::vector<ReferenceLevel> reference = ReadMaterialPlainly(text);
+    FUZZ_CHECK(levels.size() == reference.size());
+    for (std::size_t p = 0; p < levels.size(); ++p) {
+        const std::vector<CCwSentara>& items = levels[p].Items();
+        FUZZ_CHECK(items.size() == reference[p].size());
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const CCwSentara& item = items[k];
+            const ReferenceItem& expected = reference[p][k];
+            FUZZ_CHECK(item.pictureName == "v:\\" + expected.picture + ".jpg");
+            FUZZ_CHECK(item.caption == expected.caption);
+            FUZZ_CHECK(std::size_t(item.sentenceCount) == expected.sentences.size());
+            for (std::size_t i = 0; i < expected.sentences.size(); ++i) {
+                FUZZ_CHECK(item.beforeTexts[i] == expected.sentences[i].before);
+                FUZZ_CHECK(item.answers[i] == expected.sentences[i].answer);
+                FUZZ_CHECK(item.afterTexts[i] == expected.sentences[i].after);
+            }
+        }
+    }
+}
+
 void CheckTaskTexts(const CCwSentara& item)
 {
     CThisCwiczenie task;
@@ -118,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t lines = CountOf(Text({data, size}), "\n") + 1;
     FUZZ_CHECK(levels.size() <= lines);
     std::size_t items = 0, resources = 0;
+    CheckAgainstReference(levels, Text({data, size}));
     for (const CPoziom<CCwSentara>& level : levels) {
         for (int k = 0; k < level.Count(); ++k) {
             const CCwSentara& item = level.Items()[std::size_t(k)];
