@@ -232,7 +232,14 @@ TEST(Soak, RandomTrainingsInOneWindow)
     EXPECT_LT(breaks, count);
     std::printf("%d tasks, %d timed out, %d pauses, %d replays, %d trainings ended by Esc\n", tasks, timeOuts, pauses,
                 replays, breaks);
-    if (count >= 2 * reference) {
+    // Under AddressSanitizer freed memory is held back in quarantine, so the
+    // resident size grows by design; the leak checker watches memory there.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool kResidentSizeMeaningful = false;
+#else
+    constexpr bool kResidentSizeMeaningful = true;
+#endif
+    if (kResidentSizeMeaningful && count >= 2 * reference) {
         EXPECT_LE(residentAtEnd - residentAtReference, 5 * 1024)
             << "resident memory " << residentAtReference << " KiB after " << reference << " trainings, "
             << residentAtEnd << " KiB after " << count;
