@@ -128,8 +128,7 @@ tk::TLabel* CBasePanelCont::MakeLabel(tk::TPanel& group, std::string_view captio
 tk::TComboBox* CBasePanelCont::MakeList(tk::TPanel& group, std::initializer_list<const char*> itemsUtf8, int index,
                                         int left, int top, int width, int height, tk::TComboBoxStyle style)
 {
-    auto* list = new tk::TComboBox(&group);
-    list->SetStyle(style);
+    auto* list = new tk::TComboBox(&group, style);
     list->SetColor(tk::clInfoBk);
     for (const char* item : itemsUtf8)
         list->AddItem(Cp(item));

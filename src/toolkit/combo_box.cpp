@@ -27,9 +27,8 @@ private:
 
 } // namespace
 
-TComboBox::TComboBox(TControl* parent)
+TComboBox::TComboBox(TControl* parent, TComboBoxStyle style) : style_(style)
 {
-    setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     auto changed = [this] {
         if (!programChange_ && OnChange) {
@@ -43,6 +42,10 @@ TComboBox::TComboBox(TControl* parent)
             changed();
     });
     InitControl(parent);
+    // The editor is made once the box has its font and colours: it takes
+    // them over instead of laying its text out a second time.
+    if (style == TComboBoxStyle::csDropDown)
+        setEditable(true);
     SetColor(clWindow);
     SetBoundsRaw(Left(), Top(), 145, 21);
 }

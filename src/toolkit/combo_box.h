@@ -14,7 +14,9 @@ namespace tk {
 
 class TComboBox : public detail::ControlBase<QComboBox> {
 public:
-    explicit TComboBox(TControl* parent = nullptr);
+    // A combo box made as a drop-down list never builds the text editor an
+    // editable one carries (same as SetStyle right after creation).
+    explicit TComboBox(TControl* parent = nullptr, TComboBoxStyle style = TComboBoxStyle::csDropDown);
 
     tk::Kind Kind() const override;
 

@@ -75,6 +75,13 @@ TControl::~TControl() = default;
 
 void TControl::InitControl(TControl* parent)
 {
+    // Start with what the parent passes on: placing the control applies it
+    // anyway, and every font a widget is given lays out its text again
+    // (the first use of a face also loads it).
+    if (parent && parentFont_)
+        font_.AssignSilently(parent->font_);
+    if (parent && parentColor_)
+        color_ = parent->color_;
     ApplyFont();
     ApplyColor();
     order_ = ++g_frontStamp;
