@@ -46,11 +46,36 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 }
 
 // Qt draws later siblings over earlier ones: raise them in child order so
-// graphic controls stay under windowed ones, each group in its order.
+// graphic controls stay under windowed ones, each group in its order (and
+// all of them over the parent's other widgets). Controls already lying in
+// that order at the bottom stay put: a new windowed control, say, is in
+// place as Qt adds it.
 void RestackChildrenOf(const TControl& parent)
 {
-    for (TControl* child : parent.Children())
-        child->Widget()->raise();
+    const std::vector<TControl*> wanted = parent.Children();
+    std::size_t settled = 0;
+    bool inOrder = true;
+    bool controlSeen = false;
+    for (QObject* object : parent.Widget()->children()) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget || widget->isWindow())
+            continue;
+        if (!TControl::FromWidget(widget)) {
+            // Another widget over a control: all controls go up again.
+            if (controlSeen) {
+                settled = 0;
+                break;
+            }
+            continue;
+        }
+        controlSeen = true;
+        if (inOrder && settled < wanted.size() && wanted[settled]->Widget() == widget)
+            ++settled;
+        else
+            inOrder = false;
+    }
+    for (std::size_t i = settled; i < wanted.size(); ++i)
+        wanted[i]->Widget()->raise();
 }
 
 // Handlers run from a copy: a handler may replace itself (or destroy its
