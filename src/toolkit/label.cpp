@@ -116,17 +116,31 @@ int TLabel::TextFlags() const
     return flags;
 }
 
+bool TLabel::SameAsMeasured() const
+{
+    // An aligned label also realigns its parent when sized: always size it.
+    return measured_.valid && Align() == TAlign::alNone && measured_.font.SameLook(Font()) &&
+           measured_.text == CaptionText() && measured_.flags == TextFlags() &&
+           measured_.width == Width() && measured_.height == Height();
+}
+
 void TLabel::AdjustSize()
 {
-    if (!autoSize_ || adjusting_)
+    if (!autoSize_ || adjusting_ || SameAsMeasured())
         return;
     adjusting_ = true;
+    measured_.valid = false;
+    measured_.font.AssignSilently(Font());
+    measured_.text = CaptionText();
+    measured_.flags = TextFlags();
     const QFontMetrics metrics(Font().ToQFont());
     // An empty caption still has the height of one line.
     const QString text = CaptionText().isEmpty() ? QStringLiteral(" ") : CaptionText();
     if (wordWrap_) {
         const QRect box = metrics.boundingRect(QRect(0, 0, std::max(1, Width()), 100000), TextFlags(), text);
-        SetBounds(Left(), Top(), Width(), box.height());
+        measured_.width = Width();
+        measured_.height = box.height();
+        SetBounds(Left(), Top(), measured_.width, measured_.height);
     } else {
         // Each line as TextWidth measures it, one line height per line.
         const QStringList lines = (showAccel_ ? StripAccel(text) : text).split(QLatin1Char('\n'));
@@ -135,8 +149,11 @@ void TLabel::AdjustSize()
             width = std::max(width, metrics.horizontalAdvance(line));
         if (CaptionText().isEmpty())
             width = 0;
-        SetBounds(Left(), Top(), width, metrics.height() * static_cast<int>(lines.size()));
+        measured_.width = width;
+        measured_.height = metrics.height() * static_cast<int>(lines.size());
+        SetBounds(Left(), Top(), measured_.width, measured_.height);
     }
+    measured_.valid = true;
     adjusting_ = false;
 }
 

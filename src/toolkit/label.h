@@ -54,6 +54,19 @@ private:
     bool wordWrap_ = false;
     bool showAccel_ = true;
     bool adjusting_ = false;
+
+    // What the last auto-size measured and the size it gave: the same text
+    // in the same font at the same size need not be measured again.
+    struct Measured {
+        bool valid = false;
+        TFont font;
+        QString text;
+        int flags = 0;
+        int width = 0;
+        int height = 0;
+    };
+    bool SameAsMeasured() const;
+    Measured measured_;
 };
 
 } // namespace tk
