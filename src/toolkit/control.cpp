@@ -447,6 +447,9 @@ void TControl::PassColorToChildren()
 
 void TControl::ApplyColor()
 {
+    if (paletteColor_ == static_cast<long long>(color_))
+        return;
+    paletteColor_ = color_;
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Window, ToQColor(color_));
     palette.setColor(QPalette::Button, ToQColor(color_));
@@ -492,6 +495,9 @@ void TControl::PassFontToChildren()
 void TControl::ApplyFont()
 {
     widget_->setFont(font_.ToQFont());
+    if (paletteText_ == static_cast<long long>(font_.Color()))
+        return;
+    paletteText_ = font_.Color();
     QPalette palette = widget_->palette();
     const QColor text = ToQColor(font_.Color());
     palette.setColor(QPalette::WindowText, text);

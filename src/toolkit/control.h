@@ -235,6 +235,10 @@ private:
     TCursor cursor_ = crDefault;
     QString caption_; // caption of kinds whose widget holds none
     TFont font_;
+    // The colours the widget's palette last got from ApplyFont/ApplyColor
+    // (-1: none yet); the same colours again leave the palette alone.
+    long long paletteText_ = -1;
+    long long paletteColor_ = -1;
 };
 
 } // namespace tk
