@@ -9,6 +9,7 @@
 #include "settings/panel_assignment.h"
 #include "settings/panel_settings_link.h"
 #include "settings/param_list.h"
+#include "support/params_text.h"
 #include "toolkit/toolkit.h"
 
 #include <QFontInfo>
@@ -32,19 +33,12 @@ std::string Params(const TSentaraPanelForm& form)
     return ParamsToText(list);
 }
 
-// The pairs of a parameter text, by key.
+// The pairs of a parameter text, by key; a malformed text fails the test.
 std::map<std::string, std::string> Pairs(const std::string& text)
 {
-    std::map<std::string, std::string> pairs;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = text.find("; ", at);
-        const std::string piece = text.substr(at, end - at);
-        const std::size_t equals = piece.find('=');
-        pairs[piece.substr(0, equals)] = piece.substr(equals + 1);
-        at = end + 2;
-    }
-    return pairs;
+    const auto pairs = sentara::testing::ParseParamsText(text);
+    EXPECT_TRUE(pairs.has_value()) << "not a parameter text: " << text;
+    return pairs.value_or(std::map<std::string, std::string>{});
 }
 
 // The keys whose values differ between two parameter texts.

@@ -5,6 +5,8 @@
 // trainings.
 #include "training_driver.h"
 
+#include "support/params_text.h"
+
 #include "platform/text.h"
 #include "toolkit/virtual_keys.h"
 
@@ -39,26 +41,12 @@ long ResidentKiB()
     return -1;
 }
 
-// The keys of a Props text "KEY=VALUE; KEY=VALUE; ", with their values.
+// The pairs of a Props text; a malformed text fails the test.
 std::map<std::string, std::string> ParseProps(const std::string& props)
 {
-    std::map<std::string, std::string> pairs;
-    std::size_t at = 0;
-    while (at < props.size()) {
-        const std::size_t end = props.find("; ", at);
-        const std::string pair = props.substr(at, end - at);
-        const std::size_t equals = pair.find('=');
-        if (equals == std::string::npos || equals == 0)
-            ADD_FAILURE() << "not KEY=VALUE: '" << pair << "' in " << props;
-        else
-            pairs[pair.substr(0, equals)] = pair.substr(equals + 1);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "Props does not end with '; ': " << props;
-            break;
-        }
-        at = end + 2;
-    }
-    return pairs;
+    const auto pairs = ParseParamsText(props);
+    EXPECT_TRUE(pairs.has_value()) << "Props is not a parameter text: " << props;
+    return pairs.value_or(std::map<std::string, std::string>{});
 }
 
 // Three levels, each with six single sentences and three groups, so that
