@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -214,6 +216,9 @@ struct ErrorCase {
     bool spokenSentences;
     void (*provoke)(TrainingDriver&);
 };
+
+// Test listings name the case instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.name; }
 
 const ErrorCase kErrorCases[] = {
     {"Tick", false, [](TrainingDriver& d) {
