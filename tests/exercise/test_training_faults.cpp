@@ -18,9 +18,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <algorithm>
+#include <ostream>
 #include <stdexcept>
 
 namespace sentara::testing {
