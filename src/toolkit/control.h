@@ -213,6 +213,7 @@ private:
     void FocusArrived();
     void FocusLeft();
     void ParentChanged();
+    void PlaceMadeUnderParent();
     void RestackLayer();
     void PassFontToChildren();
     void PassColorToChildren();

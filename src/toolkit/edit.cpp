@@ -6,7 +6,10 @@
 
 namespace tk {
 
-TEdit::TEdit(TControl* parent)
+// Made straight under the parent's widget: the line edit lays its text out
+// as it is built, and so does it in the parent's font, not in the
+// application's (a face the module may never use otherwise).
+TEdit::TEdit(TControl* parent) : ControlBase(parent ? parent->Widget() : nullptr)
 {
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange) {
