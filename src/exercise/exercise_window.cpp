@@ -105,8 +105,6 @@ void TSentaraFormMain::Construct()
     if (scenario_->LoadMaterial()) {
         TimerSec->SetEnabled(false);
         SeedRandomFromClock();
-        summaryPanel_ = new InfoPanel(this);
-        summaryPanel_->Hide();
         CreateTaskScreen();
         scenario_->CheckResources();
     } else {
@@ -214,6 +212,12 @@ void TSentaraFormMain::FormShow()
     if (loadFailed_) {
         RequestClose();
         return;
+    }
+    // Made at the first training: only a pause shows it, and its thirty-odd
+    // labels would otherwise hold up the module's start.
+    if (summaryPanel_ == nullptr) {
+        summaryPanel_ = new InfoPanel(this);
+        summaryPanel_->Hide();
     }
     controlPanel_ = new ControlPanel(this, scenario_->archive.path());
     controlPanel_->SetName("controlPanel");

@@ -89,6 +89,7 @@ public:
     tk::TShape* frameShape = nullptr;    // the box behind the sentences
     // Null between trainings: made at every show, released at closing.
     ControlPanel* controlPanel() const { return controlPanel_; }
+    // Null until the first training; made then and kept.
     InfoPanel* summaryPanel() const { return summaryPanel_; }
     const std::vector<tk::TLabel*>& sentenceLabels() const { return sentenceLabels_; }
 

@@ -126,6 +126,9 @@ InfoPanel::InfoPanel(tk::TControl* owner)
 {
     const tk::TRect bounds = InfoPanelBounds(tk::Screen().Width(), tk::Screen().Height());
     SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    // The panel draws no text of its own; in the labels' face, a new label
+    // starts out in it and is not measured in the window's large font first.
+    SetFont(SummaryFont(false));
     BuildTimes();
     BuildLevelBox();
     BuildAnswersBox();
