@@ -2,6 +2,8 @@
 
 #include "toolkit/qt_text.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -45,7 +47,7 @@ TComboBox::TComboBox(TControl* parent, TComboBoxStyle style) : style_(style)
     // The editor is made once the box has its font and colours: it takes
     // them over instead of laying its text out a second time.
     if (style == TComboBoxStyle::csDropDown)
-        setEditable(true);
+        SetEditable(true);
     SetColor(clWindow);
     SetBoundsRaw(Left(), Top(), 145, 21);
 }
@@ -63,7 +65,7 @@ void TComboBox::SetStyle(TComboBoxStyle style)
     const int index = currentIndex();
     const QString text = currentText();
     style_ = style;
-    setEditable(style == TComboBoxStyle::csDropDown);
+    SetEditable(style == TComboBoxStyle::csDropDown);
     if (style == TComboBoxStyle::csDropDown) {
         setInsertPolicy(QComboBox::NoInsert);
         setEditText(text);
@@ -167,6 +169,60 @@ void TComboBox::SetFlat(bool flat)
 {
     flat_ = flat;
     setFrame(!flat);
+}
+
+bool TComboBox::ListMade() const
+{
+    return findChild<QAbstractItemView*>() != nullptr;
+}
+
+void TComboBox::DeliverFontChange() const
+{
+    if (!fontChangePending_)
+        return;
+    fontChangePending_ = false;
+    QEvent change(QEvent::FontChange);
+    // The box's own answer to the change: the list, the size hint, the editor.
+    const_cast<TComboBox*>(this)->QComboBox::changeEvent(&change);
+}
+
+void TComboBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        if (!isEditable() && !ListMade()) {
+            fontChangePending_ = true;
+            QWidget::changeEvent(event);
+            return;
+        }
+        fontChangePending_ = false;
+    }
+    QComboBox::changeEvent(event);
+}
+
+QSize TComboBox::sizeHint() const
+{
+    DeliverFontChange();
+    return QComboBox::sizeHint();
+}
+
+QSize TComboBox::minimumSizeHint() const
+{
+    DeliverFontChange();
+    return QComboBox::minimumSizeHint();
+}
+
+void TComboBox::showPopup()
+{
+    DeliverFontChange();
+    QComboBox::showPopup();
+}
+
+void TComboBox::SetEditable(bool on)
+{
+    // An editor is laid out in the box's font: the box hears of it first.
+    if (on)
+        DeliverFontChange();
+    setEditable(on);
 }
 
 void TComboBox::ApplyColor()

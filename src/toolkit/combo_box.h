@@ -48,13 +48,27 @@ public:
     // Selection or text changed by the user (not by the program).
     TNotifyEvent OnChange;
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    void showPopup() override;
+
 protected:
     bool StopsMouse() const override { return false; }
     QString CaptionText() const override;
     void SetCaptionText(const QString& text) override;
     void ApplyColor() override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    bool ListMade() const;
+    // QComboBox answers a new font by building its drop-down list (a view,
+    // its model hooks, a delegate) to pass the font on. A drop-down list
+    // not opened yet keeps the news until something asks for the list or
+    // the box's size, and then hears of the font it has by then.
+    void DeliverFontChange() const;
+    void SetEditable(bool on);
+
+    mutable bool fontChangePending_ = false;
     TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
     bool flat_ = false;
     bool programChange_ = false;

@@ -3,7 +3,9 @@
 #include "platform/text.h"
 #include "toolkit/toolkit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFontInfo>
 #include "input_helpers.h"
 
 #include <gtest/gtest.h>
@@ -299,6 +301,38 @@ TEST(ComboBox, AddingItemsSelectsNothing)
     combo.AddItem("2");
     EXPECT_EQ(combo.ItemIndex(), -1);
     EXPECT_EQ(combo.ItemCount(), 2);
+}
+
+// The preferred size follows every font the box is given, also one given
+// after the size was asked for, and the list, opened for the first time
+// late or again after a change, shows the box's font of the moment.
+TEST(ComboBox, SizeAndListFollowTheFont)
+{
+    for (TComboBoxStyle style : {TComboBoxStyle::csDropDownList, TComboBoxStyle::csDropDown}) {
+        SCOPED_TRACE(style == TComboBoxStyle::csDropDown ? "drop-down" : "drop-down list");
+        TForm form;
+        form.Font().SetHeight(-11);
+        auto* combo = new TComboBox(&form, style);
+        combo->SetItems({"brak", "poziom", "wszystko"});
+        const int smallHeight = combo->sizeHint().height();
+        form.Font().SetHeight(-30); // passed on to the box
+        EXPECT_GT(combo->sizeHint().height(), smallHeight);
+        EXPECT_GT(combo->minimumSizeHint().height(), smallHeight);
+
+        form.Show();
+        combo->showPopup();
+        ASSERT_NE(combo->view(), nullptr);
+        EXPECT_EQ(combo->view()->font().pixelSize(), 30);
+        EXPECT_EQ(QFontInfo(combo->view()->font()).family(), QFontInfo(combo->font()).family());
+        combo->hidePopup();
+
+        combo->Font().SetName("Times New Roman");
+        combo->Font().SetHeight(-20);
+        combo->showPopup();
+        EXPECT_EQ(combo->view()->font().pixelSize(), 20);
+        EXPECT_EQ(QFontInfo(combo->view()->font()).family(), QFontInfo(combo->font()).family());
+        combo->hidePopup();
+    }
 }
 
 TEST(ComboBox, ProgramChangesDoNotFireOnChange)
