@@ -110,23 +110,8 @@ void TControl::InitControl(TControl* parent)
     ApplyFont();
     ApplyColor();
     order_ = ++g_frontStamp;
-    if (parent && widget_->parentWidget() == parent->Widget())
-        PlaceMadeUnderParent();
-    else if (parent)
+    if (parent)
         SetParent(parent);
-}
-
-// A widget made with its parent's widget as Qt parent got no ParentChange
-// the control saw (the derived class did not exist yet): place it as
-// SetParentWidget would. Its position so far counts as client coordinates,
-// as a widget's that had no parent.
-void TControl::PlaceMadeUnderParent()
-{
-    const int left = widget_->x();
-    const int top = widget_->y();
-    ParentChanged();
-    SetBoundsRaw(left, top, Width(), Height());
-    widget_->setVisible(visible_);
 }
 
 // --- Identity --------------------------------------------------------------

@@ -213,7 +213,6 @@ private:
     void FocusArrived();
     void FocusLeft();
     void ParentChanged();
-    void PlaceMadeUnderParent();
     void RestackLayer();
     void PassFontToChildren();
     void PassColorToChildren();

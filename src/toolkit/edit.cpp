@@ -6,10 +6,7 @@
 
 namespace tk {
 
-// Made straight under the parent's widget: the line edit lays its text out
-// as it is built, and so does it in the parent's font, not in the
-// application's (a face the module may never use otherwise).
-TEdit::TEdit(TControl* parent) : ControlBase(parent ? parent->Widget() : nullptr)
+TEdit::TEdit(TControl* parent)
 {
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange) {
