@@ -71,14 +71,6 @@ void TSentaraFormMain::Construct()
     PCenter->SetCaption("");
     PCenter->SetColor(kDesignColour);
 
-    LDobrzeZle = new tk::TLabel(PCenter);
-    LDobrzeZle->SetName("LDobrzeZle");
-    LDobrzeZle->Font().SetName("Arial");
-    LDobrzeZle->Font().SetHeight(-45);
-    LDobrzeZle->Font().SetColor(kJudgementDesignColour);
-    LDobrzeZle->SetTransparent(true);
-    LDobrzeZle->Hide();
-
     TimerSec = new tk::TTimer(this);
     TimerSec->SetName("TimerSec");
     TimerSec->SetEnabled(false);
@@ -105,15 +97,29 @@ void TSentaraFormMain::Construct()
     if (scenario_->LoadMaterial()) {
         TimerSec->SetEnabled(false);
         SeedRandomFromClock();
-        CreateTaskScreen();
         scenario_->CheckResources();
     } else {
         loadFailed_ = true;
     }
 }
 
+// Made at the first training and kept: only a training shows these
+// controls, and their large fonts would otherwise be loaded at the
+// module's start. The order is that of the window's first design, so each
+// lies over and under the same controls.
 void TSentaraFormMain::CreateTaskScreen()
 {
+    LDobrzeZle = new tk::TLabel(PCenter);
+    LDobrzeZle->SetName("LDobrzeZle");
+    LDobrzeZle->Font().SetName("Arial");
+    LDobrzeZle->Font().SetHeight(-45);
+    LDobrzeZle->Font().SetColor(kJudgementDesignColour);
+    LDobrzeZle->SetTransparent(true);
+    LDobrzeZle->Hide();
+
+    summaryPanel_ = new InfoPanel(this);
+    summaryPanel_->Hide();
+
     infoLabel = new TLInfo(this);
     infoLabel->SetName("infoLabel");
 
@@ -213,12 +219,8 @@ void TSentaraFormMain::FormShow()
         RequestClose();
         return;
     }
-    // Made at the first training: only a pause shows it, and its thirty-odd
-    // labels would otherwise hold up the module's start.
-    if (summaryPanel_ == nullptr) {
-        summaryPanel_ = new InfoPanel(this);
-        summaryPanel_->Hide();
-    }
+    if (LDobrzeZle == nullptr)
+        CreateTaskScreen();
     controlPanel_ = new ControlPanel(this, scenario_->archive.path());
     controlPanel_->SetName("controlPanel");
     scenario_->PropertiesFromForm();
@@ -302,6 +304,10 @@ void TSentaraFormMain::FormResize()
         RequestClose();
         return;
     }
+    // A resize before the first training's start: the screen is laid out
+    // once it is made.
+    if (picture == nullptr)
+        return;
     const int panelHeight = ClientHeight() / 8;
     const int panelTop = ClientHeight() - panelHeight;
     if (controlPanel_ != nullptr)

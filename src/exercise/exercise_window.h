@@ -80,6 +80,8 @@ public:
     void FormClose(tk::TCloseAction& action);
 
     // --- What the screen holds -----------------------------------------------
+    // The task area is made with the window; the controls on it (and the
+    // summary panel) at the first training, null until then.
     tk::TPanel* PCenter = nullptr;    // the task area above the control panel
     tk::TLabel* LDobrzeZle = nullptr; // "DOBRZE!" / "ŹLE!"
     tk::TTimer* TimerSec = nullptr;   // the one-second timer, off between trainings
@@ -89,7 +91,7 @@ public:
     tk::TShape* frameShape = nullptr;    // the box behind the sentences
     // Null between trainings: made at every show, released at closing.
     ControlPanel* controlPanel() const { return controlPanel_; }
-    // Null until the first training; made then and kept.
+    // Null until the first training, then kept.
     InfoPanel* summaryPanel() const { return summaryPanel_; }
     const std::vector<tk::TLabel*>& sentenceLabels() const { return sentenceLabels_; }
 
