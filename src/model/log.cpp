@@ -84,12 +84,6 @@ void WriteLog(std::string_view tag, std::string_view message)
     AppendToFile(folder / (IsoDateText(now) + ".log"), line);  // a failed write drops the line
 }
 
-int SecondsOf(TimeValue time)
-{
-    const CivilTime t = DecodeDateTime(TimeOfDay(time));
-    return t.hour * 3600 + t.minute * 60 + t.second;
-}
-
 std::string TimeText(int seconds)
 {
     long long rest = seconds;  // wide enough for the sign of the smallest int

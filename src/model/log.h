@@ -40,8 +40,11 @@ void WriteLog(std::string_view tag, std::string_view message);
 std::string LogMessageText(std::string_view tag, std::string_view message);
 
 // Whole seconds of the time of day of `time`: milliseconds and the date part
-// are dropped.
-int SecondsOf(TimeValue time);
+// are dropped. Inline: every summed task needs it.
+inline int SecondsOf(TimeValue time)
+{
+    return static_cast<int>(MillisecondsOfDay(time) / 1000);
+}
 
 // hh:mm:ss with at least two digits each ("01:02:05" for 3725; 100 hours give
 // "100:00:00"). A negative number is written with a leading "-".

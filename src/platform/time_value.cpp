@@ -7,7 +7,7 @@
 namespace sentara {
 namespace {
 
-constexpr long long kMsPerDay = 86'400'000;
+using time_detail::kMsPerDay;
 
 // Days since 1970-01-01 of a proleptic Gregorian date (month 1..12).
 constexpr long long DaysFromCivil(long long y, unsigned m, unsigned d)
@@ -41,13 +41,6 @@ constexpr CivilDate CivilFromDays(long long z)
 // The zero day of TimeValue, 1899-12-30, counted from 1970-01-01.
 constexpr long long kEpochDays = DaysFromCivil(1899, 12, 30);
 static_assert(kEpochDays == -25569);
-
-// A value as whole milliseconds, rounded to the nearest one: a fraction such
-// as 5/86400 is not exact in binary and would otherwise read as 4.999 s.
-long long TotalMilliseconds(TimeValue value)
-{
-    return std::llround(value * static_cast<double>(kMsPerDay));
-}
 
 long long FloorDiv(long long a, long long b)
 {
@@ -103,12 +96,14 @@ TimeValue DatePart(TimeValue value)
     return static_cast<TimeValue>(FloorDiv(TotalMilliseconds(value), kMsPerDay));
 }
 
-TimeValue TimeOfDay(TimeValue value)
+namespace time_detail {
+
+long long RoundLarge(double scaled)
 {
-    const long long total = TotalMilliseconds(value);
-    const long long ms = total - FloorDiv(total, kMsPerDay) * kMsPerDay;
-    return static_cast<double>(ms) / static_cast<double>(kMsPerDay);
+    return std::llround(scaled);
 }
+
+} // namespace time_detail
 
 TimeValue FromTimeT(std::time_t t)
 {

@@ -24,7 +24,40 @@ TimeValue EncodeDateTime(const CivilTime& t);
 CivilTime DecodeDateTime(TimeValue value);
 
 TimeValue DatePart(TimeValue value);   // midnight of the value's day
-TimeValue TimeOfDay(TimeValue value);  // the fraction alone
+
+// The helpers below run for every task (its start time, its reaction time in
+// whole seconds), so they are defined here, to be inlined.
+namespace time_detail {
+inline constexpr long long kMsPerDay = 86'400'000;
+long long RoundLarge(double scaled);  // llround, for values past 2^52, infinities and NaN
+} // namespace time_detail
+
+// A value as whole milliseconds, rounded to the nearest one: a fraction such
+// as 5/86400 is not exact in binary and would otherwise read as 4.999 s.
+// Rounds as llround does: below 2^52 the whole part and the rest of a double
+// are exact, and a rest of one half or more goes away from zero.
+inline long long TotalMilliseconds(TimeValue value)
+{
+    const double scaled = value * static_cast<double>(time_detail::kMsPerDay);
+    if (!(scaled < 4503599627370496.0 && scaled > -4503599627370496.0))
+        return time_detail::RoundLarge(scaled);
+    const auto whole = static_cast<long long>(scaled);
+    const double rest = scaled - static_cast<double>(whole);
+    return rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
+}
+
+// The time of day as whole milliseconds, 0 to 86'399'999.
+inline long long MillisecondsOfDay(TimeValue value)
+{
+    const long long ms = TotalMilliseconds(value) % time_detail::kMsPerDay;
+    return ms < 0 ? ms + time_detail::kMsPerDay : ms;
+}
+
+// The fraction alone.
+inline TimeValue TimeOfDay(TimeValue value)
+{
+    return static_cast<double>(MillisecondsOfDay(value)) / static_cast<double>(time_detail::kMsPerDay);
+}
 
 // Conversions to and from the C clock (seconds since 1970, local time).
 TimeValue FromTimeT(std::time_t t);

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sentara {
 namespace {
@@ -77,6 +81,50 @@ TEST(TimeValue, DateAndTimeParts)
     EXPECT_DOUBLE_EQ(TimeOfDay(46387.75), 0.75);
     EXPECT_EQ(DatePart(46387.0 + 86399.9999 / 86400.0), 46388);  // rounds to the next midnight
     EXPECT_EQ(TimeOfDay(46387.0 + 86399.9999 / 86400.0), 0);
+}
+
+// The rounding to whole milliseconds must be llround's: to the nearest,
+// halves away from zero, for every size of value.
+TEST(TimeValue, TotalMillisecondsRoundsAsLlround)
+{
+    const double ms = 86'400'000.0;
+    std::vector<double> values = {0.0, -0.0, 0.5 / ms, -0.5 / ms, 2.5 / ms, -2.5 / ms,
+                                  0.49999999999999994 / ms, 1.5 / ms, 46387.5, -46387.5,
+                                  46387.0 + 4999.5 / ms, -1e-12, 1e-300,
+                                  4503599627370496.0 / ms, 9007199254740993.0 / ms, 1e9,
+                                  std::numeric_limits<double>::infinity()};
+    // Values spread over many sizes, with their neighbours one step away.
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const double unit = static_cast<double>(state >> 11) / 9007199254740992.0;
+        const double v = (unit - 0.5) * std::pow(10.0, static_cast<double>(i % 15) - 6.0);
+        values.push_back(v);
+        values.push_back(std::nextafter(v, 1e300));
+        values.push_back((std::floor(v * ms) + 0.5) / ms);  // near a half millisecond
+    }
+    for (const double v : values)
+        ASSERT_EQ(TotalMilliseconds(v), std::llround(v * ms)) << std::hexfloat << v;
+}
+
+TEST(TimeValue, MillisecondsOfDay)
+{
+    const struct {
+        TimeValue value;
+        long long ms;
+    } cases[] = {
+        {46387.75, 64'800'000},
+        {EncodeDate(2027, 1, 1) + EncodeTime(1, 2, 5, 999), 3'725'999},
+        {46387.0 + 4999.6 / 86'400'000.0, 5'000},        // to the nearest millisecond
+        {46387.0 + 86399.9999 / 86400.0, 0},             // rounds to the next midnight
+        {-kOneSecond, 86'399'000},                       // before day zero: counted from its midnight
+        {-2.25, 64'800'000},
+        {0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MillisecondsOfDay(c.value), c.ms) << c.value;
+        EXPECT_EQ(TimeOfDay(c.value), static_cast<double>(c.ms) / 86'400'000.0) << c.value;
+    }
 }
 
 TEST(TimeValue, IsoDateText)
