@@ -17,6 +17,8 @@ namespace sentara {
 
 // One item: a picture and a group of sentences. Sentence i is shown as
 // beforeTexts[i], then the gap (or a hint, or the answer), then afterTexts[i].
+// CThisCwiczenie::SetItem copies an item field by field: a field added here
+// is added there as well.
 class CCwSentara {
 public:
     // An item of `sentenceCount` empty sentences (none when it is below 1).

@@ -118,6 +118,47 @@ TEST(CPoziom, ItemAtOutsideTheLevelGivesAnEmptyItem)
     EXPECT_TRUE(level.ItemAt(5).answers.empty());
 }
 
+// One task takes items of every size in turn: each SetItem leaves exactly
+// the new item, with nothing of a longer or shorter one before it.
+TEST(CThisCwiczenie, SetItemCopiesEveryFieldWhateverCameBefore)
+{
+    const auto item = [](int sentences, const std::string& tag, bool expanded) {
+        CCwSentara made(sentences);
+        made.pictureName = "v:\\" + tag + " z dluga nazwa obrazka.jpg";
+        made.caption = tag;
+        made.pictureNameExpanded = expanded;
+        for (int i = 0; i < sentences; ++i) {
+            made.SetBeforeText(i, tag + " zdanie numer " + std::to_string(i) + " przed luka ");
+            made.SetAnswer(i, tag + std::to_string(i));
+            made.SetAfterText(i, i % 2 == 0 ? "." : " po luce, dluzszy tekst.");
+        }
+        return made;
+    };
+    const CCwSentara sequence[] = {item(1, "a", true), item(4, "b", false), item(1, "c", true),
+                                   item(3, "d", true), item(0, "e", false), item(2, "f", true),
+                                   item(2, "g", false)};
+    CThisCwiczenie task;
+    for (const CCwSentara& source : sequence) {
+        SCOPED_TRACE(source.caption);
+        task.SetItem(source);
+        EXPECT_EQ(task.sentenceCount, source.sentenceCount);
+        EXPECT_EQ(task.item.sentenceCount, source.sentenceCount);
+        EXPECT_EQ(task.item.pictureName, source.pictureName);
+        EXPECT_EQ(task.item.caption, source.caption);
+        EXPECT_EQ(task.item.pictureNameExpanded, source.pictureNameExpanded);
+        EXPECT_EQ(task.item.beforeTexts, source.beforeTexts);
+        EXPECT_EQ(task.item.afterTexts, source.afterTexts);
+        EXPECT_EQ(task.item.answers, source.answers);
+    }
+    // The task's copy is its own: the source may change afterwards.
+    CCwSentara source = item(1, "h", false);
+    task.SetItem(source);
+    source.SetBeforeText(0, "zmienione");
+    source.pictureName.clear();
+    EXPECT_EQ(task.item.beforeTexts[0], "h zdanie numer 0 przed luka ");
+    EXPECT_EQ(task.item.pictureName, "v:\\h z dluga nazwa obrazka.jpg");
+}
+
 TEST(CThisCwiczenie, TextsOfAnIndexOutsideTheSentencesReadSentenceZero)
 {
     CThisCwiczenie task;
