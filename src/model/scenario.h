@@ -141,10 +141,13 @@ private:
 
     // Task choice (scenario_task_choice.cpp).
     bool EnterLevel(int position);
+    bool EndWithoutLevel(int position) const;
+    bool EndWithEmptyLevel(int position) const;
     bool EndPass();
     bool EvaluateLevel();
     int Draw() const;
     bool DrawFreeItem();
+    bool TakeFirstFreeItem();
     bool SearchKind(bool wantGroups);
     bool TakeFirstOfKind(bool wantGroups);
     void ShowSettingsOnPanel();

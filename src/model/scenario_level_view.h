@@ -4,6 +4,8 @@
 
 #include "model/items.h"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace sentara {
@@ -16,28 +18,43 @@ public:
     void Forget() { level_ = nullptr; }
     bool IsOf(const CPoziom<CCwSentara>& level) const
     {
-        return level_ == &level && static_cast<int>(firstOfSame_.size()) == level.Count();
+        return level_ == &level && Count() == level.Count();
     }
 
-    int Count() const { return static_cast<int>(firstOfSame_.size()); }
+    int Count() const { return static_cast<int>(entries_.size()); }
     // The item ItemAt(i) of the level yields: the first one with the same
     // sentences as item i.
     const CCwSentara& ItemAt(int i) const
     {
-        if (level_ == nullptr || i < 0 || i >= Count())
+        if (level_ == nullptr || !Inside(i))
             return Empty();
-        return level_->Items()[static_cast<std::size_t>(firstOfSame_[static_cast<std::size_t>(i)])];
+        return *entries_[static_cast<std::size_t>(i)].item;
     }
-    int SentenceCountAt(int i) const { return ItemAt(i).sentenceCount; }
+    int SentenceCountAt(int i) const
+    {
+        return level_ != nullptr && Inside(i) ? entries_[static_cast<std::size_t>(i)].sentenceCount : 0;
+    }
 
     int singles() const { return singles_; }      // items of exactly one sentence
     int others() const { return Count() - singles_; }
 
 private:
+    // Position i resolved: the item ItemAt(i) gives and its sentence count,
+    // side by side so a draw reads one place.
+    struct Entry {
+        const CCwSentara* item;
+        int sentenceCount;
+    };
+
     static const CCwSentara& Empty();
+    bool Inside(int i) const { return i >= 0 && i < Count(); }
+    void ResolveRun(const std::vector<CCwSentara>& items, std::size_t begin, std::size_t end);
 
     const CPoziom<CCwSentara>* level_ = nullptr;
-    std::vector<int> firstOfSame_;
+    std::vector<Entry> entries_;
+    // Build's work list, (hash of the sentences, position), kept between
+    // builds for its capacity.
+    std::vector<std::pair<std::uint64_t, int>> byHash_;
     int singles_ = 0;
 };
 

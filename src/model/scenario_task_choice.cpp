@@ -75,16 +75,11 @@ bool CThisScenario::NextTask()
 // there is nothing to show, so the training ends.
 bool CThisScenario::EnterLevel(int position)
 {
-    if (position < 0 || static_cast<std::size_t>(position) >= levels.size()) {
-        Log("Koniec treningu: materiał nie ma takiej pozycji listy poziomów, "_cp + PlaceText(position)
-            + "; poziomów w materiale: "_cp + Decimal(static_cast<long long>(levels.size())) + ".");
-        return false;
-    }
+    if (position < 0 || static_cast<std::size_t>(position) >= levels.size())
+        return EndWithoutLevel(position);
     const CPoziom<CCwSentara>& level = levels[static_cast<std::size_t>(position)];
-    if (level.Empty()) {
-        Log("Koniec treningu: pusty poziom, "_cp + PlaceText(position) + ".");
-        return false;
-    }
+    if (level.Empty())
+        return EndWithEmptyLevel(position);
     if (!view_.IsOf(level))
         view_.Build(level);
     if (position != flagsLevel_ || usedFlags.size() != level.Count()) {
@@ -92,6 +87,21 @@ bool CThisScenario::EnterLevel(int position)
         flagsLevel_ = position;
     }
     return true;
+}
+
+// The log lines of the rare ends stay out of the functions run at every
+// task, which then need no room for building texts.
+bool CThisScenario::EndWithoutLevel(int position) const
+{
+    Log("Koniec treningu: materiał nie ma takiej pozycji listy poziomów, "_cp + PlaceText(position)
+        + "; poziomów w materiale: "_cp + Decimal(static_cast<long long>(levels.size())) + ".");
+    return false;
+}
+
+bool CThisScenario::EndWithEmptyLevel(int position) const
+{
+    Log("Koniec treningu: pusty poziom, "_cp + PlaceText(position) + ".");
+    return false;
 }
 
 // Ends the pass through the current level: clears the flags and evaluates
@@ -131,17 +141,22 @@ bool CThisScenario::DrawFreeItem()
 {
     currentItem = Draw();
     for (int draws = 0; usedFlags.IsSet(currentItem); ++draws) {
-        if (draws == kDrawLimit) {
-            // A free item exists (the pass is not complete), so ending the
-            // training here would only punish bad luck on a large level.
-            currentItem = usedFlags.FirstClear();
-            Log("NextTask: "_cp + Decimal(kDrawLimit) + " losowań trafiło w pokazane zadania; wybrano pierwsze wolne zadanie "_cp
-                + Decimal(currentItem + 1) + ", " + PlaceText(flagsLevel_) + ".");
-            return currentItem >= 0;
-        }
+        if (draws == kDrawLimit)
+            return TakeFirstFreeItem();
         currentItem = Draw();
     }
     return true;
+}
+
+// A free item exists (the pass is not complete), so ending the training
+// after kDrawLimit draws that hit shown items would only punish bad luck on
+// a large level: the first free item is taken instead.
+bool CThisScenario::TakeFirstFreeItem()
+{
+    currentItem = usedFlags.FirstClear();
+    Log("NextTask: "_cp + Decimal(kDrawLimit) + " losowań trafiło w pokazane zadania; wybrano pierwsze wolne zadanie "_cp
+        + Decimal(currentItem + 1) + ", " + PlaceText(flagsLevel_) + ".");
+    return currentItem >= 0;
 }
 
 // The item on screen is of the kind the filter skips: it is marked as used
