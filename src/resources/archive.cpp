@@ -61,6 +61,55 @@ char LowerByte(char c)
     return table[static_cast<unsigned char>(c)];
 }
 
+// What ReadDirectory reads first; most directories end well inside it.
+constexpr std::size_t kDirectoryFirstPart = 65536;
+
+// The records of the directory in the first `limit` bytes of the file
+// into `directory`; empty, or what is damaged: the count, or the first
+// record that does not end inside those bytes (with where it was looked
+// for and what was kept).
+std::string ParseDirectory(const std::uint8_t* bytes, std::size_t limit, std::vector<FILEENTRY>& directory)
+{
+    directory.clear();
+    if (limit < 4)
+        return "the file is too short to hold the 4-byte record count";
+    const std::int64_t promised = ReadInt32(bytes);
+    if (promised < 0)
+        return "the record count " + std::to_string(promised) + " is negative";
+    const auto damaged = [&](std::int64_t record, const char* what) {
+        const bool pastWindow = limit == kDirectoryWindow;
+        return "record " + std::to_string(record) + what +
+               (pastWindow ? " within the first " + std::to_string(kDirectoryWindow) + " bytes"
+                           : " within the " + std::to_string(limit) + " bytes of the file") +
+               ", " + std::to_string(directory.size()) + " of " + std::to_string(promised) + " records kept";
+    };
+    // Every record takes at least 17 bytes, whatever the count claims.
+    directory.reserve(std::min<std::size_t>(std::size_t(promised), (limit - 4) / 17));
+    std::size_t cursor = 4;
+    for (std::int64_t record = 0; record < promised; ++record) {
+        // The name starts 4 bytes into the record and must end inside
+        // what was read, followed by the three 4-byte fields.
+        const std::size_t nameStart = cursor + 4;
+        const void* terminator = nameStart < limit ? std::memchr(bytes + nameStart, 0, limit - nameStart) : nullptr;
+        if (terminator == nullptr)
+            return damaged(record, " has no complete name");
+        const std::size_t length = static_cast<const std::uint8_t*>(terminator) - (bytes + nameStart);
+        if (cursor + length + 17 > limit)
+            return damaged(record, " ends past the directory bytes");
+        FILEENTRY entry;
+        entry.name.assign(reinterpret_cast<const char*>(bytes + nameStart), length);
+        std::transform(entry.name.begin(), entry.name.end(), entry.name.begin(), LowerByte);
+        entry.offset = ReadInt32(bytes + cursor + length + 5);
+        entry.size = ReadInt32(bytes + cursor + length + 9);
+        entry.kind = bytes[cursor + length + 13];
+        if (entry.kind == kKindUnstated)
+            entry.kind = KindFromExtension(entry.name);
+        directory.push_back(std::move(entry));
+        cursor += length + 17;
+    }
+    return {};
+}
+
 } // namespace
 
 std::uint8_t KindFromExtension(std::string_view lowerName)
@@ -115,55 +164,16 @@ RESDATFILE::~RESDATFILE()
 
 void RESDATFILE::ReadDirectory()
 {
-    std::vector<std::uint8_t> window(kDirectoryWindow);
+    // Directories are mostly far smaller than the window: the first part of
+    // it is read, and the rest only when the records do not end inside it
+    // (the whole window is then read and looked at as before).
+    const std::unique_ptr<std::uint8_t[]> window(new std::uint8_t[kDirectoryWindow]);
     std::fseek(file_, 0, SEEK_SET);
-    const std::size_t limit = std::fread(window.data(), 1, window.size(), file_);
-    directory_.clear();
-
-    std::string damage;
-    std::int64_t promised = 0;
-    if (limit < 4) {
-        damage = "the file is too short to hold the 4-byte record count";
-    } else if ((promised = ReadInt32(window.data())) < 0) {
-        damage = "the record count " + std::to_string(promised) + " is negative";
-    } else {
-        // Every record takes at least 17 bytes, whatever the count claims.
-        directory_.reserve(std::min<std::size_t>(std::size_t(promised), (limit - 4) / 17));
-        std::size_t cursor = 4;
-        for (std::int64_t record = 0; record < promised; ++record) {
-            // The name starts 4 bytes into the record and must end inside
-            // what was read, followed by the three 4-byte fields.
-            const std::size_t nameStart = cursor + 4;
-            const void* terminator = nameStart < limit
-                                         ? std::memchr(window.data() + nameStart, 0, limit - nameStart)
-                                         : nullptr;
-            if (terminator == nullptr) {
-                damage = "record " + std::to_string(record) + " has no complete name";
-                break;
-            }
-            const std::size_t length = static_cast<const std::uint8_t*>(terminator) - (window.data() + nameStart);
-            if (cursor + length + 17 > limit) {
-                damage = "record " + std::to_string(record) + " ends past the directory bytes";
-                break;
-            }
-            FILEENTRY entry;
-            entry.name.assign(reinterpret_cast<const char*>(window.data() + nameStart), length);
-            std::transform(entry.name.begin(), entry.name.end(), entry.name.begin(), LowerByte);
-            entry.offset = ReadInt32(window.data() + cursor + length + 5);
-            entry.size = ReadInt32(window.data() + cursor + length + 9);
-            entry.kind = window[cursor + length + 13];
-            if (entry.kind == kKindUnstated)
-                entry.kind = KindFromExtension(entry.name);
-            directory_.push_back(std::move(entry));
-            cursor += length + 17;
-        }
-        if (!damage.empty()) {
-            const bool pastWindow = limit == kDirectoryWindow;
-            damage += pastWindow ? " within the first " + std::to_string(kDirectoryWindow) + " bytes"
-                                 : " within the " + std::to_string(limit) + " bytes of the file";
-            damage += ", " + std::to_string(directory_.size()) + " of " + std::to_string(promised) +
-                      " records kept";
-        }
+    std::size_t limit = std::fread(window.get(), 1, kDirectoryFirstPart, file_);
+    std::string damage = ParseDirectory(window.get(), limit, directory_);
+    if (!damage.empty() && limit == kDirectoryFirstPart) {
+        limit += std::fread(window.get() + limit, 1, kDirectoryWindow - limit, file_);
+        damage = ParseDirectory(window.get(), limit, directory_);
     }
     std::sort(directory_.begin(), directory_.end(),
               [](const FILEENTRY& a, const FILEENTRY& b) { return NameLess(a.name, b.name); });

@@ -219,6 +219,11 @@ std::vector<Damage> DamageTable()
                      withData(DirectoryBytes(2, {{"a", 0x7ffffff0, 0x7ffffff0}, {"b", 60, 4}}), 64), 2, true, 1});
     table.push_back({"entry ending exactly at the end of the file",
                      withData(DirectoryBytes(1, {{"a", 60, 4}}), 64), 1, false});
+    // 254 records of 258 bytes fill the first 64 KiB exactly; the window
+    // goes on past them.
+    table.push_back({"directory exactly filling 64 KiB", EdgeDirectory(254, 241, 0, 300000), 254, false});
+    table.push_back({"directory one byte past 64 KiB", EdgeDirectory(254, 241, 1, 300000), 254, false});
+    table.push_back({"file ending with the directory at 64 KiB", EdgeDirectory(254, 241, 0, 0), 254, false});
     // 1028 records of 255 bytes fill the 256 KiB window exactly.
     table.push_back({"directory exactly filling 256 KiB", EdgeDirectory(1028, 238, 0, 300000), 1028, false});
     table.push_back({"directory one byte past 256 KiB", EdgeDirectory(1028, 238, 1, 300000), 1027, true});
@@ -248,6 +253,36 @@ TEST_P(DamagedArchiveTest, KeepsTheSoundRecordsAndNeverReadsOutside)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedArchiveTest, ::testing::Range(0, int(DamageTable().size())));
+
+// The damage is told for the whole window or file, however little of it
+// the directory needed.
+TEST_F(ArchiveTest, DamageIsToldForTheWholeWindowOrFile)
+{
+    const auto cut = [](Bytes bytes, std::size_t bytesOff) {
+        bytes.resize(bytes.size() - bytesOff);
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"past the window", EdgeDirectory(1028, 238, 1, 300000),
+         "damaged directory: record 1027 ends past the directory bytes within the first 262144 bytes, "
+         "1027 of 1028 records kept"},
+        // 300 records of 258 bytes, the last one's fields cut off.
+        {"past the end of a file longer than 64 KiB", cut(EdgeDirectory(300, 241, 0, 0), 12),
+         "damaged directory: record 299 ends past the directory bytes within the 77392 bytes of the file, "
+         "299 of 300 records kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RESDATFILE archive(Write(c.bytes));
+        EXPECT_EQ(archive.status(), 0);
+        EXPECT_EQ(archive.problem(), c.problem);
+    }
+}
 
 // Cut a sound archive at every length: each cut opens, keeps whole records
 // only, and an entry reads either fully and correctly or not at all.
