@@ -7,6 +7,7 @@
 // drive it from a plain record (FixedSettings).
 #pragma once
 
+#include <charconv>
 #include <string>
 
 namespace sentara {
@@ -72,9 +73,13 @@ public:
             values.categoryIndex = 0;
     }
     PanelValues Read() const override { return values; }
+    // Runs at every task choice: the digits go into the text's own buffer
+    // without a temporary string.
     void ShowLevel(int level) override
     {
-        values.levelText = std::to_string(level);
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, level);
+        values.levelText.assign(digits, written.ptr);
         values.levelSpinnerPosition = level;
     }
     void SelectCategory(int category) override { values.categoryIndex = category; }
