@@ -126,7 +126,8 @@ QFont TFont::ToQFont() const
 {
     // Faces of the classic desktop measure like their metric twins here.
     InstallFontSubstitutes();
-    QFont font(ToQt(name_));
+    QFont font;
+    font.setFamilies(FamiliesFor(ToQt(name_)));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(bold_);
     font.setItalic(italic_);

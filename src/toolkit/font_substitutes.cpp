@@ -6,17 +6,40 @@
 
 namespace tk {
 
+namespace {
+
+// Liberation Sans has Arial's metrics; "MS Sans Serif" is a bitmap face of
+// about the same widths that no Linux system carries.
+const QStringList& MetricTwins()
+{
+    static const QStringList twins{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+    return twins;
+}
+
+bool HasMetricTwin(const QString& face)
+{
+    return face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 ||
+           face.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0 ||
+           face.compare(QLatin1String("Microsoft Sans Serif"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 void InstallFontSubstitutes()
 {
     static const bool installed = [] {
-        // Liberation Sans has Arial's metrics; "MS Sans Serif" is a bitmap
-        // face of about the same widths that no Linux system carries.
-        const QStringList twins{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
         for (const char* face : {"Arial", "MS Sans Serif", "Microsoft Sans Serif"})
-            QFont::insertSubstitutions(QString::fromLatin1(face), twins);
+            QFont::insertSubstitutions(QString::fromLatin1(face), MetricTwins());
         return true;
     }();
     (void)installed;
+}
+
+QStringList FamiliesFor(const QString& face)
+{
+    // Asking for the twins directly spares the font matcher a search for a
+    // face it cannot find before it tries the substitutes.
+    return HasMetricTwin(face) ? MetricTwins() : QStringList{face};
 }
 
 } // namespace tk

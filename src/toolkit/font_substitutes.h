@@ -3,10 +3,17 @@
 // layouts were made for ("Arial" and "MS Sans Serif" become Liberation Sans).
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 namespace tk {
 
 // Registers the substitutions with Qt's font matching. Safe to call any
 // number of times; the first call does the work.
 void InstallFontSubstitutes();
+
+// The families to ask Qt for when the module names `face`: its metric twins
+// for the classic faces, else the face itself.
+QStringList FamiliesFor(const QString& face);
 
 } // namespace tk
