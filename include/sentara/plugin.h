@@ -114,10 +114,10 @@ SENTARA_EXPORT int InitializeScriptForms(void *application, void *screen);
  * and HostArg2 of the results. The registered callback is called once,
  * before this function returns.
  *
- * Returns 0 after the window has closed; -1 at once when
- * InitializeScriptForms did not succeed, and -1 when the training failed (the
+ * Returns 0 after the window has closed; -1 at once when there is no
+ * exercise window (before InitializeScriptForms or after FinalizeScriptForms)
+ * or when a training is already running, and -1 when the training failed (the
  * reason is shown in a message box and the window is closed).
- * Must not be called again while a training runs.
  */
 SENTARA_EXPORT int ShowExerForm(int32_t first, int32_t second);
 
@@ -132,8 +132,8 @@ SENTARA_EXPORT void *GetPropFormAddress(void);
 /*
  * The settings panel "Panel_Sentara" (a QWidget*), or NULL when there is no
  * settings form. The host may re-parent it into its own window and show it
- * there; it must give it back (re-parent it to GetPropFormAddress(), or just
- * leave it) before FinalizeScriptForms, which destroys it.
+ * there. FinalizeScriptForms destroys it wherever it is, so the host must not
+ * delete it itself and must not use it afterwards.
  */
 SENTARA_EXPORT void *GetPanelAddress(void);
 
@@ -149,7 +149,8 @@ SENTARA_EXPORT void GetScriptInfo(SCRIPT_INIT *info);
 
 /*
  * Registers the results procedure (NULL removes it), replacing any earlier
- * one. Needs a successful InitializeScriptForms first. Always returns 0.
+ * one. Needs a successful InitializeScriptForms first; called before it, or
+ * after FinalizeScriptForms, it is ignored. Always returns 0.
  */
 SENTARA_EXPORT int SetCallbackFunction(ResultsCallback callback);
 
