@@ -598,19 +598,19 @@ void ControlPanel::AddInfoField(int row, std::string_view caption)
         return;
     }
 
-    const InfoRow& spec = kInfoRows[row - 1];
-    tk::TLabel* name = replace(spec.caption, spec.captionName);
+    const InfoRow& layout = kInfoRows[row - 1];
+    tk::TLabel* name = replace(layout.caption, layout.captionName);
     name->SetCaption(caption);
     applyFont(name);
     name->SetLeft(kInfoInset);
     name->SetTop(top);
 
-    tk::TLabel* value = replace(spec.value, spec.valueName);
+    tk::TLabel* value = replace(layout.value, layout.valueName);
     value->SetCaption("");
     applyFont(value);
-    value->Font().SetColor(spec.valueColour);
+    value->Font().SetColor(layout.valueColour);
     value->SetAutoSize(false);
-    value->SetLeft(spec.valueLeft);
+    value->SetLeft(layout.valueLeft);
     value->SetTop(top);
     value->SetHeight(value->TextHeight());
     value->SetWidth(std::max(0, panelInfo_->Width() - value->Left() - 2));

@@ -23,7 +23,7 @@ constexpr Uint64 kStallGraceMs = 2000;
 // process, so every SdlSoundDevice shares this one: there is one speaker.
 class SdlOutput {
 public:
-    SdlOutput(SDL_AudioDeviceID device, const SDL_AudioSpec& spec) : device(device), spec(spec)
+    SdlOutput(SDL_AudioDeviceID device, const SDL_AudioSpec& format) : device(device), format(format)
     {
         SDL_PauseAudioDevice(device, 0);
     }
@@ -36,7 +36,8 @@ public:
     SdlOutput& operator=(const SdlOutput&) = delete;
 
     const SDL_AudioDeviceID device;
-    const SDL_AudioSpec spec;
+    // What the device plays: the format every sound is converted to.
+    const SDL_AudioSpec format;
 };
 
 std::shared_ptr<SdlOutput> OpenOutput()
@@ -67,7 +68,7 @@ std::shared_ptr<SdlOutput> OpenOutput()
 class SdlSoundDevice final : public SoundDevice {
 public:
     explicit SdlSoundDevice(std::shared_ptr<SdlOutput> output)
-        : output_(std::move(output)), device_(output_->device), spec_(output_->spec)
+        : output_(std::move(output)), device_(output_->device)
     {
     }
 
@@ -104,13 +105,13 @@ private:
     // Decodes the wave (SDL closes `source`) and converts it to the device's format.
     bool Convert(SDL_RWops* source, std::vector<std::uint8_t>& samples) const
     {
-        SDL_AudioSpec waveSpec{};
+        SDL_AudioSpec waveFormat{};
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (SDL_LoadWAV_RW(source, 1, &waveSpec, &buffer, &length) == nullptr)
+        if (SDL_LoadWAV_RW(source, 1, &waveFormat, &buffer, &length) == nullptr)
             return false;
-        SDL_AudioStream* stream = SDL_NewAudioStream(waveSpec.format, waveSpec.channels, waveSpec.freq,
-                                                     spec_.format, spec_.channels, spec_.freq);
+        SDL_AudioStream* stream = SDL_NewAudioStream(waveFormat.format, waveFormat.channels, waveFormat.freq,
+                                                     output_->format.format, output_->format.channels, output_->format.freq);
         bool ok = stream != nullptr && SDL_AudioStreamPut(stream, buffer, static_cast<int>(length)) == 0 &&
                   SDL_AudioStreamFlush(stream) == 0;
         if (ok) {
@@ -127,8 +128,8 @@ private:
 
     void WaitUntilPlayed(std::size_t bytes) const
     {
-        const std::size_t frameBytes = std::size_t(SDL_AUDIO_BITSIZE(spec_.format) / 8) * spec_.channels;
-        const Uint64 lengthMs = bytes * 1000 / (frameBytes * std::size_t(spec_.freq));
+        const std::size_t frameBytes = std::size_t(SDL_AUDIO_BITSIZE(output_->format.format) / 8) * output_->format.channels;
+        const Uint64 lengthMs = bytes * 1000 / (frameBytes * std::size_t(output_->format.freq));
         const Uint64 deadline = SDL_GetTicks64() + lengthMs + kStallGraceMs;
         while (SDL_GetQueuedAudioSize(device_) > 0) {
             if (SDL_GetTicks64() > deadline) {
@@ -141,7 +142,6 @@ private:
 
     std::shared_ptr<SdlOutput> output_;
     SDL_AudioDeviceID device_;
-    SDL_AudioSpec spec_;
 };
 
 } // namespace

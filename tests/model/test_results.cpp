@@ -9,7 +9,7 @@
 namespace sentara {
 namespace {
 
-struct TaskSpec {
+struct TaskValues {
     double seconds = 5;
     bool correct = true;
     int timedOut = 0;
@@ -20,17 +20,17 @@ struct TaskSpec {
     double pauseSeconds = 0;
 };
 
-CWyniki Task(const TaskSpec& spec)
+CWyniki Task(const TaskValues& values)
 {
     CWyniki task;
-    task.ReactionTime = spec.seconds * kOneSecond;
-    task.PauseTime = spec.pauseSeconds * kOneSecond;
-    task.IsCorrect = spec.correct;
-    task.TimedOut = spec.timedOut;
-    task.Level = spec.level;
-    task.Corrections = spec.corrections;
-    task.Pauses = spec.pauses;
-    task.Replays = spec.replays;
+    task.ReactionTime = values.seconds * kOneSecond;
+    task.PauseTime = values.pauseSeconds * kOneSecond;
+    task.IsCorrect = values.correct;
+    task.TimedOut = values.timedOut;
+    task.Level = values.level;
+    task.Corrections = values.corrections;
+    task.Pauses = values.pauses;
+    task.Replays = values.replays;
     return task;
 }
 
@@ -41,11 +41,11 @@ TRN_RESULTS FreshTotals()
     return totals;
 }
 
-TRN_RESULTS Block(const std::vector<TaskSpec>& specs)
+TRN_RESULTS Block(const std::vector<TaskValues>& rows)
 {
     std::vector<CWyniki> tasks;
-    for (const TaskSpec& spec : specs)
-        tasks.push_back(Task(spec));
+    for (const TaskValues& values : rows)
+        tasks.push_back(Task(values));
     const std::optional<TRN_RESULTS> block = SummariseBlock(tasks);
     EXPECT_TRUE(block.has_value());
     return block.value_or(TRN_RESULTS{});
@@ -126,14 +126,14 @@ TEST(SummariseBlock, AverageCountsCorrectTasksButDividesByAnsweredTasks)
 
 TEST(SummariseBlock, ScoreWeighsCorrectionsAndTimeOuts)
 {
-    std::vector<TaskSpec> specs(7, TaskSpec{.correct = true});
-    specs[0].corrections = 2;
-    specs[1].corrections = 3;
-    specs.push_back({.correct = false});
-    specs.push_back({.correct = false, .timedOut = 1});
-    specs.push_back({.correct = false, .timedOut = 1});
+    std::vector<TaskValues> rows(7, TaskValues{.correct = true});
+    rows[0].corrections = 2;
+    rows[1].corrections = 3;
+    rows.push_back({.correct = false});
+    rows.push_back({.correct = false, .timedOut = 1});
+    rows.push_back({.correct = false, .timedOut = 1});
 
-    const TRN_RESULTS block = Block(specs);
+    const TRN_RESULTS block = Block(rows);
     EXPECT_EQ(block.Corrections, 5);
     // c = 0.7, k = 0.5, t = 0.2: 0.2 / (1 + 0.1 + 0.16) * 200
     EXPECT_NEAR(block.Score, 31.7460f, 1e-3f);

@@ -62,11 +62,11 @@ const char* const kMaterial =
     "2. Na grządce rośnie marchewka.\n"
     "3. Do zupy babcia dodaje marchewkę.\n";
 
-struct PictureSpec {
+struct PictureRecipe {
     const char* name;
     const char* emoji;
 };
-const PictureSpec kPictures[] = {
+const PictureRecipe kPictures[] = {
     {"kot", "🐈"}, {"herbata", "🍵"}, {"samochód", "🚗"}, {"marchewka", "🥕"},
     {"pies", "🐕"}, {"jabłko", "🍎"}, {"dom", "🏠"}};
 
@@ -82,12 +82,12 @@ fs::path WriteArchive(const fs::path& folder)
     std::vector<ArchiveEntry> entries;
     const std::string material = Utf8ToCp1250(kMaterial);
     entries.push_back({"orv_Sentaraekst.txt", std::vector<std::uint8_t>(material.begin(), material.end())});
-    for (const PictureSpec& spec : kPictures) {
-        const QString name = QString::fromUtf8(spec.name);
-        const QString emoji = QString::fromUtf8(spec.emoji);
+    for (const PictureRecipe& recipe : kPictures) {
+        const QString name = QString::fromUtf8(recipe.name);
+        const QString emoji = QString::fromUtf8(recipe.emoji);
         const QImage image = pack::EmojiAvailable(emoji) ? pack::DrawEmojiPicture(emoji, name)
                                                          : pack::DrawWordCard(name);
-        entries.push_back({"fot\\"_cp + Utf8ToCp1250(spec.name) + ".jpg", pack::EncodeJpeg(image)});
+        entries.push_back({"fot\\"_cp + Utf8ToCp1250(recipe.name) + ".jpg", pack::EncodeJpeg(image)});
     }
     for (const pack::StandardSound& sound : pack::StandardSounds())
         entries.push_back({sound.entryName, Silence(0.2)});
