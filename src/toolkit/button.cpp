@@ -78,12 +78,4 @@ void TButton::Click()
         form->SetModalResult(modalResult_);
 }
 
-QString TButton::CaptionText() const { return text(); }
-void TButton::SetCaptionText(const QString& text) { setText(text); }
-
-void TButton::ApplyColor()
-{
-    TControl::ApplyColor();
-}
-
 } // namespace tk

@@ -3,7 +3,7 @@
 // click it.
 #pragma once
 
-#include "toolkit/control_base.h"
+#include "toolkit/button_base.h"
 
 #include <QPushButton>
 
@@ -11,7 +11,7 @@ namespace tk {
 
 class TForm;
 
-class TButton : public detail::ControlBase<QPushButton> {
+class TButton : public detail::ButtonBase<QPushButton> {
 public:
     explicit TButton(TControl* parent = nullptr);
 
@@ -30,11 +30,6 @@ public:
     void Click() override;
 
 protected:
-    bool ClicksFromMouse() const override { return false; }
-    bool StopsMouse() const override { return false; }
-    QString CaptionText() const override;
-    void SetCaptionText(const QString& text) override;
-    void ApplyColor() override;
     void AfterParentChange() override;
 
 private:

@@ -7,21 +7,7 @@
 
 namespace tk {
 
-namespace {
-
-Qt::PenStyle QtPenStyle(TPenStyle style)
-{
-    switch (style) {
-    case TPenStyle::psDash: return Qt::DashLine;
-    case TPenStyle::psDot: return Qt::DotLine;
-    case TPenStyle::psDashDot: return Qt::DashDotLine;
-    case TPenStyle::psClear: return Qt::NoPen;
-    case TPenStyle::psSolid: break;
-    }
-    return Qt::SolidLine;
-}
-
-} // namespace
+using detail::ToQtPenStyle;
 
 TCanvas::TCanvas() = default;
 
@@ -42,7 +28,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
         return;
     QPen pen(ToQColor(penColor_));
     pen.setWidth(penWidth_);
-    pen.setStyle(QtPenStyle(penStyle_));
+    pen.setStyle(ToQtPenStyle(penStyle_));
     pen.setJoinStyle(Qt::MiterJoin);
     painter_->setPen(pen);
     painter_->setBrush(Qt::NoBrush);

@@ -29,12 +29,4 @@ void TCheckBox::SetChecked(bool checked)
 
 void TCheckBox::Click() { setChecked(!isChecked()); }
 
-QString TCheckBox::CaptionText() const { return text(); }
-void TCheckBox::SetCaptionText(const QString& text) { setText(text); }
-
-void TCheckBox::ApplyColor()
-{
-    TControl::ApplyColor();
-}
-
 } // namespace tk

@@ -3,13 +3,13 @@
 // has does nothing.
 #pragma once
 
-#include "toolkit/control_base.h"
+#include "toolkit/button_base.h"
 
 #include <QCheckBox>
 
 namespace tk {
 
-class TCheckBox : public detail::ControlBase<QCheckBox> {
+class TCheckBox : public detail::ButtonBase<QCheckBox> {
 public:
     explicit TCheckBox(TControl* parent = nullptr);
 
@@ -19,13 +19,6 @@ public:
     void SetChecked(bool checked);
     // Toggles the state, as a user's click does.
     void Click() override;
-
-protected:
-    bool ClicksFromMouse() const override { return false; }
-    bool StopsMouse() const override { return false; }
-    QString CaptionText() const override;
-    void SetCaptionText(const QString& text) override;
-    void ApplyColor() override;
 };
 
 } // namespace tk

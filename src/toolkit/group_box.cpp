@@ -23,11 +23,6 @@ tk::Kind TGroupBox::Kind() const
 QString TGroupBox::CaptionText() const { return title(); }
 void TGroupBox::SetCaptionText(const QString& text) { setTitle(text); }
 
-void TGroupBox::ApplyColor()
-{
-    TControl::ApplyColor();
-}
-
 TRect TGroupBox::AlignRect() const
 {
     // Aligned children stay below the caption and inside the frame.

@@ -18,7 +18,6 @@ public:
 protected:
     QString CaptionText() const override;
     void SetCaptionText(const QString& text) override;
-    void ApplyColor() override;
     TRect AlignRect() const override;
     void paintEvent(QPaintEvent* event) override;
 };

@@ -93,11 +93,6 @@ void TLabel::ApplyFont()
     TControl::ApplyFont();
 }
 
-void TLabel::ApplyColor()
-{
-    TControl::ApplyColor();
-}
-
 int TLabel::TextFlags() const
 {
     int flags = showAccel_ ? Qt::TextShowMnemonic : 0;

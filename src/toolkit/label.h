@@ -40,7 +40,6 @@ protected:
     QString CaptionText() const override;
     void SetCaptionText(const QString& text) override;
     void ApplyFont() override;
-    void ApplyColor() override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

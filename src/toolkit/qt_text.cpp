@@ -28,4 +28,16 @@ QCursor ToQCursor(TCursor cursor)
     }
 }
 
+Qt::PenStyle ToQtPenStyle(TPenStyle style)
+{
+    switch (style) {
+    case TPenStyle::psDash: return Qt::DashLine;
+    case TPenStyle::psDot: return Qt::DotLine;
+    case TPenStyle::psDashDot: return Qt::DashDotLine;
+    case TPenStyle::psClear: return Qt::NoPen;
+    case TPenStyle::psSolid: break;
+    }
+    return Qt::SolidLine;
+}
+
 } // namespace tk::detail

@@ -55,12 +55,4 @@ void TRadioButton::TurnSiblingsOff()
     }
 }
 
-QString TRadioButton::CaptionText() const { return text(); }
-void TRadioButton::SetCaptionText(const QString& text) { setText(text); }
-
-void TRadioButton::ApplyColor()
-{
-    TControl::ApplyColor();
-}
-
 } // namespace tk

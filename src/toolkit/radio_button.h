@@ -3,13 +3,13 @@
 // SetChecked(true); the buttons it turns off fire nothing.
 #pragma once
 
-#include "toolkit/control_base.h"
+#include "toolkit/button_base.h"
 
 #include <QRadioButton>
 
 namespace tk {
 
-class TRadioButton : public detail::ControlBase<QRadioButton> {
+class TRadioButton : public detail::ButtonBase<QRadioButton> {
 public:
     explicit TRadioButton(TControl* parent = nullptr);
 
@@ -23,11 +23,6 @@ public:
     void Click() override;
 
 protected:
-    bool ClicksFromMouse() const override { return false; }
-    bool StopsMouse() const override { return false; }
-    QString CaptionText() const override;
-    void SetCaptionText(const QString& text) override;
-    void ApplyColor() override;
     void nextCheckState() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "toolkit/shape.h"
 
+#include "toolkit/qt_text.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -7,21 +9,7 @@
 
 namespace tk {
 
-namespace {
-
-Qt::PenStyle QtPenStyle(TPenStyle style)
-{
-    switch (style) {
-    case TPenStyle::psDash: return Qt::DashLine;
-    case TPenStyle::psDot: return Qt::DotLine;
-    case TPenStyle::psDashDot: return Qt::DashDotLine;
-    case TPenStyle::psClear: return Qt::NoPen;
-    case TPenStyle::psSolid: break;
-    }
-    return Qt::SolidLine;
-}
-
-} // namespace
+using detail::ToQtPenStyle;
 
 TShape::TShape(TControl* parent)
 {
@@ -68,7 +56,7 @@ void TShape::paintEvent(QPaintEvent*)
         return;
     QPen qpen(ToQColor(penColor_));
     qpen.setWidth(pen);
-    qpen.setStyle(QtPenStyle(penStyle_));
+    qpen.setStyle(ToQtPenStyle(penStyle_));
     qpen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(qpen);
     painter.setBrush(Qt::NoBrush);
