@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
+#include "support/program_folder_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,32 +22,14 @@ namespace fs = std::filesystem;
 using namespace sentara::literals;
 
 // A program folder of its own and a clock standing at 2026-12-31 12:00.
-class LogTest : public testing::Test {
+class LogTest : public sentara::testing::ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "sentara_log_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        SetProgramFolder(dir_);
-        SetClock(&clock_);
-    }
-    void TearDown() override
-    {
-        SetClock(nullptr);
-        SetProgramFolder({});
-        std::error_code error;
-        fs::remove_all(dir_, error);
-    }
-    fs::path LogFile(const char* date) const { return dir_ / "Log" / "orv_Sentara" / (std::string(date) + ".log"); }
+    fs::path LogFile(const char* date) const { return LogFolderPath() / (std::string(date) + ".log"); }
     std::string Read(const fs::path& path) const
     {
         std::string content;
         return ReadWholeFile(path, content) ? content : "<missing>";
     }
-
-    fs::path dir_;
-    FakeClock clock_;
 };
 
 TEST_F(LogTest, PrepareCreatesRootAndTagFolder)

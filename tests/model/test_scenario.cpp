@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/program_folder.h"
 #include "support/archive_fixture.h"
+#include "support/program_folder_fixture.h"
 #include "test_scenario_fixture.h"
 
 #include <gtest/gtest.h>
@@ -28,28 +29,7 @@ using testing::ScenarioRig;
 
 // The module's own constructor: the archive and the log live in the folder of
 // the running program.
-class ScenarioInProgramFolder : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "sentara_scenario_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        SetProgramFolder(dir_);
-        SetClock(&clock_);
-    }
-    void TearDown() override
-    {
-        SetClock(nullptr);
-        SetProgramFolder({});
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    fs::path LogFolderPath() const { return dir_ / "Log" / "orv_Sentara"; }
-
-    fs::path dir_;
-    FakeClock clock_;  // 2026-12-31 12:00
-};
+class ScenarioInProgramFolder : public sentara::testing::ProgramFolderTest {};
 
 void SetModified(const fs::path& path, TimeValue when)
 {
