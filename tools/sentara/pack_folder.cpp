@@ -64,15 +64,19 @@ std::vector<ArchiveEntry> CollectFolder(const fs::path& source, const fs::path& 
     return entries;
 }
 
-std::size_t PackFolder(const fs::path& source, const fs::path& output, const PackOptions&)
+std::size_t WriteEntries(const std::vector<ArchiveEntry>& entries, const fs::path& output)
 {
-    const std::vector<ArchiveEntry> entries = CollectFolder(source, output);
     try {
         WriteArchive(entries, output);
     } catch (const ArchiveWriteError& error) {
         throw CliError(error.what());
     }
     return entries.size();
+}
+
+std::size_t PackFolder(const fs::path& source, const fs::path& output, const PackOptions&)
+{
+    return WriteEntries(CollectFolder(source, output), output);
 }
 
 } // namespace sentara::cli

@@ -19,6 +19,10 @@ struct PackOptions {
 // file cannot be read.
 std::vector<ArchiveEntry> CollectFolder(const std::filesystem::path& source, const std::filesystem::path& exclude);
 
+// Writes `entries` as the archive `output` and returns their number.
+// CliError with the writer's reason when the archive cannot be written.
+std::size_t WriteEntries(const std::vector<ArchiveEntry>& entries, const std::filesystem::path& output);
+
 // Collects `source` and writes the archive `output`; returns the number of
 // entries. CliError when the folder cannot be read or the archive cannot be
 // written.

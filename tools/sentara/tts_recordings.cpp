@@ -68,12 +68,7 @@ std::size_t PackFolderWithSpeech(const fs::path& source, const fs::path& output)
         Warn("the material names the picture " + picture + ", which the folder lacks");
     Warn("spoke " + std::to_string(report.recordingsSpoken) + " of " + std::to_string(report.recordingsNeeded) +
          " recordings; added " + std::to_string(report.standardAdded) + " standard sounds and bitmaps");
-    try {
-        WriteArchive(entries, output);
-    } catch (const ArchiveWriteError& error) {
-        throw CliError(error.what());
-    }
-    return entries.size();
+    return WriteEntries(entries, output);
 }
 
 } // namespace sentara::cli
