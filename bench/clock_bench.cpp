@@ -5,7 +5,7 @@
 //                      vs one decode of a 66 x 64 segment bitmap
 //   BM_ClockNewFrame   SetFraction moving one frame on (two segments change)
 //                      vs the same single decode, for scale
-#include "controls/clock.h"
+#include "controls/segment_clock.h"
 #include "resources/archive.h"
 #include "resources/archive_fixture.h"
 #include "resources/archive_writer.h"

@@ -8,7 +8,7 @@
 // child is its hidden mark: 1 while it is hidden on request.
 #pragma once
 
-#include "controls/clock.h"
+#include "controls/segment_clock.h"
 #include "controls/control_button.h"
 #include "resources/archive.h"
 #include "toolkit/image.h"

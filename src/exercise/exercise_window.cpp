@@ -1,7 +1,7 @@
 #include "exercise/exercise_window.h"
 
 #include "controls/control_panel.h"
-#include "controls/my_image.h"
+#include "controls/framed_picture.h"
 #include "exercise/info_label.h"
 #include "exercise/info_panel.h"
 #include "exercise/window_colours.h"

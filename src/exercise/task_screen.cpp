@@ -2,7 +2,7 @@
 // picture and its caption, the spoken sentence; and recording the task
 // when it ends.
 #include "controls/control_panel.h"
-#include "controls/my_image.h"
+#include "controls/framed_picture.h"
 #include "exercise/exercise_window.h"
 #include "exercise/sentence_layout.h"
 #include "exercise/window_colours.h"

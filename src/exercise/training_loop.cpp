@@ -4,7 +4,7 @@
 #include "exercise/exercise_window.h"
 #include "exercise/info_label.h"
 #include "exercise/info_panel.h"
-#include "model/log.h"
+#include "platform/log.h"
 #include "model/results.h"
 #include "platform/clock.h"
 #include "platform/text.h"

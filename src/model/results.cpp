@@ -1,6 +1,6 @@
 #include "model/results.h"
 
-#include "model/log.h"
+#include "platform/log.h"
 #include "platform/clock.h"
 
 #include <algorithm>

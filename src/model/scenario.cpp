@@ -1,6 +1,6 @@
 #include "model/scenario.h"
 
-#include "model/log.h"
+#include "platform/log.h"
 #include "model/resource_check.h"
 #include "model/results.h"
 #include "model/settings_link.h"

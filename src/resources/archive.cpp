@@ -1,6 +1,6 @@
 #include "resources/archive.h"
 
-#include "model/log.h"
+#include "platform/log.h"
 #include "platform/files.h"
 #include "platform/sound_device.h"
 #include "platform/text.h"

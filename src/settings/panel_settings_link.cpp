@@ -1,6 +1,6 @@
 #include "settings/panel_settings_link.h"
 
-#include "settings/param_list.h"
+#include "settings/parameter_list.h"
 #include "settings/sentara_panel_form.h"
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"

@@ -3,7 +3,7 @@
 // window, or shows the whole form as a dialog.
 #pragma once
 
-#include "settings/this_panel_cont.h"
+#include "settings/exercise_settings_panel.h"
 
 namespace sentara {
 

@@ -3,7 +3,7 @@
 // sent the way the windowing system sends them.
 #pragma once
 
-#include "controls/clock.h"
+#include "controls/segment_clock.h"
 #include "platform/text.h"
 #include "resources/archive_fixture.h"
 #include "resources/archive_writer.h"

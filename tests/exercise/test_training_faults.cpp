@@ -5,7 +5,7 @@
 #include "training_steps.h"
 
 #include "controls/control_panel.h"
-#include "controls/my_image.h"
+#include "controls/framed_picture.h"
 #include "exercise/sentence_layout.h"
 #include "toolkit/label.h"
 #include "toolkit/shape.h"

@@ -5,7 +5,7 @@
 #include "training_steps.h"
 
 #include "controls/control_panel.h"
-#include "controls/my_image.h"
+#include "controls/framed_picture.h"
 #include "controls/tempo_dialog.h"
 #include "exercise/info_panel.h"
 #include "platform/text.h"

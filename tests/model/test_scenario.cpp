@@ -1,6 +1,6 @@
 // The scenario's construction, its reading of the settings panel, the reset
 // for a new training and the totals at closing.
-#include "model/log.h"
+#include "platform/log.h"
 #include "model/scenario.h"
 #include "platform/files.h"
 #include "platform/program_folder.h"

@@ -1,6 +1,6 @@
 #include "resources/archive.h"
 
-#include "model/log.h"
+#include "platform/log.h"
 #include "platform/program_folder.h"
 #include "platform/text.h"
 #include "resources/archive_fixture.h"

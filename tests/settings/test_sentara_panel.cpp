@@ -8,7 +8,7 @@
 #include "platform/text.h"
 #include "settings/panel_assignment.h"
 #include "settings/panel_settings_link.h"
-#include "settings/param_list.h"
+#include "settings/parameter_list.h"
 #include "support/params_text.h"
 #include "toolkit/toolkit.h"
 

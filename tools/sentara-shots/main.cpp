@@ -8,7 +8,7 @@
 // pack's drawings, in an archive written to a temporary folder.
 #include "bitmap_file.h"
 #include "controls/control_panel.h"
-#include "controls/my_image.h"
+#include "controls/framed_picture.h"
 #include "controls/tempo_dialog.h"
 #include "platform/text.h"
 #include "resources/archive_writer.h"

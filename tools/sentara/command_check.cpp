@@ -1,7 +1,7 @@
 // sentara check ARCHIVE
 #include "cli_util.h"
 #include "command.h"
-#include "model/log.h"
+#include "platform/log.h"
 #include "model/material_loader.h"
 #include "model/resource_check.h"
 #include "resources/archive.h"

@@ -1,4 +1,5 @@
-#include "model/log.h"
+// The daily log writer and the time texts every layer uses.
+#include "platform/log.h"
 
 #include "platform/clock.h"
 #include "platform/files.h"

@@ -1,4 +1,5 @@
-#include "controls/my_image.h"
+// TMyImage: the framed picture of a task; sizing, loading and drawing.
+#include "controls/framed_picture.h"
 
 #include "platform/files.h"
 #include "platform/text.h"

@@ -9,7 +9,7 @@
 // - a caption under the picture needs the picture.
 #pragma once
 
-#include "settings/base_panel_cont.h"
+#include "settings/common_settings_panel.h"
 
 #include <string>
 #include <vector>

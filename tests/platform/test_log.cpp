@@ -1,4 +1,4 @@
-#include "model/log.h"
+#include "platform/log.h"
 
 #include "platform/clock.h"
 #include "platform/files.h"

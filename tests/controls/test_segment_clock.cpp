@@ -1,4 +1,4 @@
-#include "controls/clock.h"
+#include "controls/segment_clock.h"
 
 #include "controls_fixture.h"
 #include "resources/archive.h"

@@ -1,4 +1,5 @@
-#include "settings/this_panel_cont.h"
+// CThisPanelCont: this exercise's settings groups, naming and couplings.
+#include "settings/exercise_settings_panel.h"
 
 #include "platform/text.h"
 #include "toolkit/check_box.h"

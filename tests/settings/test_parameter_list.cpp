@@ -1,5 +1,5 @@
 // Parameter lists over small control trees built in the tests.
-#include "settings/param_list.h"
+#include "settings/parameter_list.h"
 
 #include "toolkit/toolkit.h"
 

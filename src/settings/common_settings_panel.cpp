@@ -1,4 +1,5 @@
-#include "settings/base_panel_cont.h"
+// CBasePanelCont: the common settings groups built on a given panel.
+#include "settings/common_settings_panel.h"
 
 #include "platform/text.h"
 #include "toolkit/button.h"

@@ -1,4 +1,5 @@
-#include "settings/param_list.h"
+// PARAM and LPAR: collecting a settings container into key=value text.
+#include "settings/parameter_list.h"
 
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"

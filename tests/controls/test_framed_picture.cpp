@@ -1,4 +1,4 @@
-#include "controls/my_image.h"
+#include "controls/framed_picture.h"
 
 #include "controls_fixture.h"
 #include "resources/archive.h"

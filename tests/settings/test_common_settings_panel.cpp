@@ -1,7 +1,7 @@
 // The common settings groups: naming, numeric checks and their messages,
 // the threshold coupling, the input-device rule, the row check boxes, the
 // dialog buttons and the geometry of the groups.
-#include "settings/base_panel_cont.h"
+#include "settings/common_settings_panel.h"
 #include "settings/sentara_panel_form.h"
 
 #include "panel_test_util.h"

@@ -1,4 +1,5 @@
-#include "controls/clock.h"
+// CClock: the segment clock face and its frame cache.
+#include "controls/segment_clock.h"
 
 #include "resources/archive.h"
 
