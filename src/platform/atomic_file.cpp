@@ -1,0 +1,137 @@
+// AtomicFileWriter: temporary file, fsync, size check, rename.
+#include "platform/atomic_file.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sentara {
+namespace {
+
+// The mode a plain creat() would give: 0666 less the process's umask, or the
+// old file's mode when the target exists, so replacing a file keeps who may
+// read it.
+mode_t ModeForTarget(const std::filesystem::path& target)
+{
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    Discard();
+}
+
+bool AtomicFileWriter::Fail(std::string_view what, int errnoValue)
+{
+    error_ = std::string(what) + " " + target_.string() + ": " + std::strerror(errnoValue);
+    Discard();
+    return false;
+}
+
+bool AtomicFileWriter::Open()
+{
+    Discard();
+    error_.clear();
+    written_ = 0;
+    std::string pattern = target_.string() + ".partial-XXXXXX";
+    // mkstemp opens with O_CREAT|O_EXCL and mode 0600: no existing file or
+    // link is ever opened in its place.
+    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd_ < 0)
+        return Fail("cannot create a file beside", errno);
+    temporary_ = pattern;
+    if (::fchmod(fd_, ModeForTarget(target_)) != 0)
+        return Fail("cannot set the mode of", errno);
+    return true;
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes)
+{
+    if (fd_ < 0) {
+        if (error_.empty())
+            error_ = "cannot write " + target_.string() + ": not open";
+        return false;
+    }
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return Fail("cannot write", n < 0 ? errno : ENOSPC);
+        written_ += static_cast<unsigned long long>(n);
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+bool AtomicFileWriter::Commit()
+{
+    if (fd_ < 0) {
+        if (error_.empty())
+            error_ = "cannot write " + target_.string() + ": not open";
+        return false;
+    }
+    if (::fsync(fd_) != 0)
+        return Fail("cannot flush", errno);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        return Fail("cannot check", errno);
+    if (static_cast<unsigned long long>(st.st_size) != written_)
+        return Fail("incomplete write of", EIO);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        fd_ = -1;
+        return Fail("cannot close", errno);
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+        return Fail("cannot replace", errno);
+    temporary_.clear();
+    SyncFolder(target_.parent_path());
+    return true;
+}
+
+void AtomicFileWriter::Discard()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
+
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         std::string* error)
+{
+    AtomicFileWriter writer(target);
+    const bool ok = writer.Open() && writer.Write(bytes) && writer.Commit();
+    if (!ok && error)
+        *error = writer.error();
+    return ok;
+}
+
+} // namespace sentara

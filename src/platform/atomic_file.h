@@ -1,0 +1,56 @@
+// AtomicFileWriter: a file that appears whole or not at all.
+//
+// The new content goes into a private temporary file beside the target
+// (created with O_EXCL, never following a link), is flushed to the disk with
+// fsync, its size checked against what was written, and only then renamed over
+// the target. A failure at any step removes the temporary file and leaves the
+// old target untouched, so a full disk can never turn a good file into an
+// empty one. Every failure is reported with the step and the system's reason.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace sentara {
+
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::filesystem::path target);
+    ~AtomicFileWriter();  // discards what was not committed
+
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Creates the temporary file. False (with error()) when the folder cannot
+    // be written.
+    bool Open();
+    // Appends bytes; false on a short or failed write (the disk may be full).
+    bool Write(std::string_view bytes);
+    // fsync, size check, close, rename over the target, fsync of the folder.
+    // False leaves the target as it was and removes the temporary file.
+    bool Commit();
+    // Removes the temporary file; the target stays as it was.
+    void Discard();
+
+    const std::filesystem::path& target() const { return target_; }
+    // What failed and why, e.g. "cannot write /x/results.json: No space left
+    // on device". Empty while nothing failed.
+    const std::string& error() const { return error_; }
+
+private:
+    bool Fail(std::string_view what, int errnoValue);
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    int fd_ = -1;
+    unsigned long long written_ = 0;
+    std::string error_;
+};
+
+// The whole file in one call: Open, Write, Commit. On failure `error` (when
+// given) says what failed and why, and the target is unchanged.
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         std::string* error = nullptr);
+
+} // namespace sentara
