@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/sound_device.h"
 #include "platform/text.h"
+#include "platform/wave_check.h"
 #include "resources/picture_decoding.h"
 #include "resources/picture_target.h"
 
@@ -336,6 +337,9 @@ int RESDATFILE::PlayEntry(int index, int flags)
     soundBuffer_.resize(std::size_t(entry.size));
     if (!ReadInto(entry, soundBuffer_.data()))
         return 0;
+    // The device refuses such a sound; the log says which one and why.
+    if (const std::string problem = WaveProblem(soundBuffer_); !problem.empty())
+        WriteLog(kLogTag, entry.name + " not played: " + problem);
     const PlayMode mode = (flags & 1) != 0 ? PlayMode::Async : PlayMode::Sync;
     soundOwner = this;
     const bool played = device.PlayMemory(soundBuffer_, mode);
