@@ -466,9 +466,14 @@ void TControl::ApplyFont()
     paletteText_ = font_.Color();
     QPalette palette = widget_->palette();
     const QColor text = ToQColor(font_.Color());
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::ButtonText, text);
+    // The font colour is the enabled look only: a disabled control keeps
+    // the grey text (and arrows) that tells the user it takes no input.
+    const QColor grey = ToQColor(clGrayText);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Active, role, text);
+        palette.setColor(QPalette::Inactive, role, text);
+        palette.setColor(QPalette::Disabled, role, grey);
+    }
     widget_->setPalette(palette);
 }
 
