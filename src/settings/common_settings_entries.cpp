@@ -67,7 +67,14 @@ void CBasePanelCont::ShowThresholds(int lower, int upper)
     EPoziomNizszy->SetText(std::to_string(lower));
     UDPoziomWyzszy->SetPosition(upper);
     EPoziomWyzszy->SetText(std::to_string(upper));
-    EPoziomAktualny->SetText(std::to_string(lower + 1) + "-" + std::to_string(upper - 1));
+    EPoziomAktualny->SetText(KeptLevelRange(lower, upper));
+}
+
+std::string CBasePanelCont::KeptLevelRange(int lower, int upper)
+{
+    // The evaluation lowers the level below `lower` per cent and raises it
+    // above `upper` - 1: the results in between keep it.
+    return std::to_string(lower) + "-" + std::to_string(upper - 1);
 }
 
 void CBasePanelCont::FitLowerThreshold()

@@ -177,10 +177,10 @@ void CBasePanelCont::BuildBasicGroup(tk::TPanel& panel, tk::TColor colour, int h
                         "Ilość czasu przeznaczonego na trening.", 5, 60, 30);
     const NumericRow reaction = BuildNumericRow(
         group, colour, 3, pitch, rowFlags_.reactionTime, "Czas reakcji [min]",
-        "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania.", 1, 5, 3);
+        "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedynczego zadania.", 1, 5, 3);
     const NumericRow corrections = BuildNumericRow(
-        group, colour, 4, pitch, rowFlags_.corrections, "Liczba poprawień",
-        "Maksymalna liczba dopuszczalnych poprawek\ndla pojedyńczego zadania.", 1, 3, 2);
+        group, colour, 4, pitch, rowFlags_.corrections, "Liczba poprawek",
+        "Maksymalna liczba dopuszczalnych poprawek\ndla pojedynczego zadania.", 1, 3, 2);
     // The reaction time starts switched off.
     reaction.box->SetChecked(false);
 
@@ -200,7 +200,7 @@ void CBasePanelCont::BuildBasicGroup(tk::TPanel& panel, tk::TColor colour, int h
     LLiczbaPoprawek->SetName("LLiczbaPoprawek"), CkLiczbaPoprawek->SetName("CkLiczbaPoprawek");
     ELiczbaPoprawek->SetName("ELiczbaPoprawek"), UDLiczbaPoprawek->SetName("UDLiczbaPoprawek");
 
-    const std::string infoHint = Cp("Informacja wyswietlana na pasku\nkontrolnym cwiczenia.");
+    const std::string infoHint = Cp("Informacja wyświetlana na pasku\nkontrolnym ćwiczenia.");
     LInformacja = MakeLabel(group, "Informacja", 16, 5 * pitch + 6, colour);
     LInformacja->SetAutoSize(false);
     LInformacja->SetWidth(kWidth * 4 / 5);
@@ -281,8 +281,7 @@ void CBasePanelCont::BuildThresholdsGroup(tk::TPanel& panel, tk::TColor colour)
     EPoziomWyzszy->SetName("EPoziomWyzszy"), UDPoziomWyzszy->SetName("UDPoziomWyzszy");
     EPoziomNizszy->SetName("EPoziomNizszy"), UDPoziomNizszy->SetName("UDPoziomNizszy");
     EPoziomAktualny->SetName("EPoziomAktualny");
-    // Before the first change the range shows the thresholds themselves.
-    EPoziomAktualny->SetText(EPoziomNizszy->Text() + "-" + EPoziomWyzszy->Text());
+    EPoziomAktualny->SetText(KeptLevelRange(UDPoziomNizszy->Position(), UDPoziomWyzszy->Position()));
 
     EPoziomWyzszy->OnExit = [this] {
         if (const auto value = CheckNumber(*EPoziomWyzszy, *UDPoziomWyzszy))
