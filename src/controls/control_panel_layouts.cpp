@@ -11,6 +11,7 @@
 namespace sentara {
 
 using namespace sentara::literals;
+using panel_metrics::kCaptionMargin;
 using panel_metrics::kMaxFontSize;
 using panel_metrics::Trunc;
 
@@ -322,9 +323,10 @@ void ControlPanel::PlaceRightBlockButtons(int type, bool flagA, Geometry& g)
         third->SetLeft(B.Left);
         third->SetTop(first->Height() + B.Top);
         const int h = Trunc((Bh / 2) - Bh * m);
-        FitCaptions({first, second, third, nullptr}, 0, h);
+        // The heights first: the captions fit inside the buttons.
         for (ControlButton* button : {first, second, third})
             button->SetHeight(h);
+        FitCaptions({first, second, third, nullptr}, 0, h);
         third->SetTop(B.Bottom - h);
         if (loudspeaker_ != nullptr)
             loudspeaker_->SetLeft(first->Left() + first->Width() / 2 - loudspeaker_->Width() / 2);
@@ -421,6 +423,16 @@ void ControlPanel::PlaceRightBlockButtons(int type, bool flagA, Geometry& g)
 
 void ControlPanel::FitCaptions(const std::array<ControlButton*, 4>& buttons, int widthBound, int heightBound)
 {
+    // Without a width bound each caption grows inside its own button, clear
+    // of the frame the exercise window gives it; with one (the centred
+    // layouts), as far as the given bounds allow.
+    const bool inside = widthBound <= 0;
+    auto widthLimit = [&](const ControlButton& button) {
+        return inside ? button.Width() - 2 * kCaptionMargin : widthBound;
+    };
+    auto heightLimit = [&](const ControlButton& button) {
+        return inside ? std::min(heightBound, button.Height() - 2 * kCaptionMargin) : heightBound;
+    };
     std::array<int, 4> sizes{};
     bool any = false;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -446,13 +458,20 @@ void ControlPanel::FitCaptions(const std::array<ControlButton*, 4>& buttons, int
                 continue;
             const std::string text = button->Caption() + ".";
             const tk::TCanvas& canvas = button->Canvas();
-            const int bound = widthBound > 0 ? widthBound : button->Width();
-            if (canvas.TextWidth(text) < bound && canvas.TextHeight(text) < heightBound) {
+            if (canvas.TextWidth(text) < widthLimit(*button) && canvas.TextHeight(text) < heightLimit(*button)) {
                 button->Canvas().Font().SetSize(++sizes[i]);
             } else {
                 stop = true;
             }
         }
+    }
+    // The last pass leaves every font one step past its bound at most;
+    // inside its own button a caption steps back until all of it, accents
+    // too, is clear of the frame.
+    for (std::size_t i = 0; inside && i < buttons.size(); ++i) {
+        ControlButton* button = buttons[i];
+        while (button != nullptr && sizes[i] > 1 && !button->CaptionInside(kCaptionMargin))
+            button->Canvas().Font().SetSize(--sizes[i]);
     }
     for (ControlButton* button : buttons) {
         if (button != nullptr)

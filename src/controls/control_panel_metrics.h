@@ -9,6 +9,11 @@ namespace sentara::panel_metrics {
 // can never keep them growing.
 inline constexpr int kMaxFontSize = 400;
 
+// How far a caption that fits inside its own button stays from each edge:
+// the three-pixel frame the exercise window gives every button, and one
+// pixel of face between it and the text.
+inline constexpr int kCaptionMargin = 4;
+
 // Layout numbers are cut towards zero, never rounded.
 inline int Trunc(double value)
 {

@@ -35,10 +35,7 @@ void ControlPanel::ShowStatus(int kind)
     // The size is found with the longest text, whatever is shown.
     const int widthLimit = Trunc(W - m * 7 * W);
     const int heightLimit = Trunc(H - m * 7 * H);
-    int size = 1;
-    while (label->Width() < widthLimit && label->Height() < heightLimit && size < kMaxFontSize)
-        label->Font().SetSize(++size);
-    label->Font().SetSize(std::max(1, size - 1));
+    label->Font().SetSize(StatusFontSize(*label, widthLimit, heightLimit));
 
     struct Status {
         std::string text;
@@ -62,6 +59,33 @@ void ControlPanel::ShowStatus(int kind)
     }
     label->SetTop((H - label->Height()) / 2);
     label->SetLeft((W - label->Width()) / 2);
+}
+
+int ControlPanel::StatusFontSize(tk::TLabel& label, int widthLimit, int heightLimit)
+{
+    const StatusFit key{label.Caption(), label.Font().Bold(), widthLimit, heightLimit};
+    if (const auto known = statusFontSizes_.find(key); known != statusFontSizes_.end())
+        return known->second;
+    // The size that growing one step at a time from 1 stops at: the first
+    // one at which the label is no longer inside both limits (the largest
+    // size when every smaller one is), less one, and never below 1. The
+    // label grows with its font, so that size is found by halving.
+    auto inside = [&](int size) {
+        label.Font().SetSize(size);
+        return label.Width() < widthLimit && label.Height() < heightLimit;
+    };
+    int low = 1;
+    int high = kMaxFontSize;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (inside(middle))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    const int size = std::max(1, low - 1);
+    statusFontSizes_.emplace(key, size);
+    return size;
 }
 
 void ControlPanel::RemoveStatus()
