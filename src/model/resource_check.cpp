@@ -14,25 +14,24 @@ class MissingList {
 public:
     explicit MissingList(const RESDATFILE& archive) : archive_(archive) {}
 
-    void Check(const ResourceNames& names, int level, int item)
+    void Check(ResourceNames&& names, int level, int item)
     {
         if (archive_.FindEntry(names.first) >= 0 || archive_.FindEntry(names.second) >= 0)
             return;
-        text_ += "\nPoziom: " + std::to_string(level + 1) + "\t" + std::to_string(item + 1)
-            + ":\t" + names.second;
+        missing_.push_back({level + 1, item + 1, std::move(names.second)});
     }
 
-    const std::string& Text() const { return text_; }
+    std::vector<MissingResource> Take() { return std::move(missing_); }
 
 private:
     const RESDATFILE& archive_;
-    std::string text_;
+    std::vector<MissingResource> missing_;
 };
 
 } // namespace
 
-std::string CheckResources(const RESDATFILE& archive,
-                           const std::vector<CPoziom<CCwSentara>>& levels)
+std::vector<MissingResource> FindMissingResources(const RESDATFILE& archive,
+                                                  const std::vector<CPoziom<CCwSentara>>& levels)
 {
     MissingList missing(archive);
     for (std::size_t p = 0; p < levels.size(); ++p) {
@@ -47,7 +46,22 @@ std::string CheckResources(const RESDATFILE& archive,
             }
         }
     }
-    return "Lista brakujących zasobów:"_cp + missing.Text();
+    return missing.Take();
+}
+
+std::string MissingResourcesMessage(const std::vector<MissingResource>& missing)
+{
+    std::string text = "Lista brakujących zasobów:"_cp;
+    for (const MissingResource& resource : missing)
+        text += "\nPoziom: " + std::to_string(resource.level) + "\t" + std::to_string(resource.item) + ":\t" +
+                resource.name;
+    return text;
+}
+
+std::string CheckResources(const RESDATFILE& archive,
+                           const std::vector<CPoziom<CCwSentara>>& levels)
+{
+    return MissingResourcesMessage(FindMissingResources(archive, levels));
 }
 
 } // namespace sentara

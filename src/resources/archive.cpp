@@ -112,6 +112,8 @@ public:
     // What is damaged: the count, or the first record that does not end
     // inside the bytes (with where it was looked for and what was kept).
     const std::string& damage() const { return damage_; }
+    // The count the file states; -1 when it has none.
+    std::int64_t promised() const { return promised_; }
 
 private:
     FILEENTRY EntryAt(const std::uint8_t* bytes, std::size_t length) const
@@ -255,6 +257,7 @@ void RESDATFILE::ReadDirectory()
         parser.Parse(window.get(), limit, true);
     }
     directoryDamage_ = parser.damage();
+    storedRecordCount_ = parser.promised();
     const std::string& damage = directoryDamage_;
     std::sort(directory_.begin(), directory_.end(),
               [](const FILEENTRY& a, const FILEENTRY& b) { return NameLess(a.name, b.name); });

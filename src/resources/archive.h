@@ -102,6 +102,9 @@ public:
     // Empty, or what of problem() concerns the records themselves: the
     // count, or the first record that did not fit, with how many were kept.
     const std::string& directoryDamage() const { return directoryDamage_; }
+    // The record count the file states (-1 when it is too short to hold
+    // one); more than directory().size() when records were dropped.
+    std::int64_t storedRecordCount() const { return storedRecordCount_; }
     // False when the entry's data range does not lie inside the file.
     bool EntryReadable(int index) const;
 
@@ -150,6 +153,7 @@ private:
     std::string problem_;
     std::string openError_;
     std::string directoryDamage_;
+    std::int64_t storedRecordCount_ = -1;
     mutable int readCount_ = 0;
 };
 
