@@ -40,33 +40,17 @@ bool StartsWithBlind(std::string_view name, std::string_view lowerPrefix)
     return true;
 }
 
-// Room for the list when every resource is missing: a line per resource,
-// its name made of the item's texts and the fixed parts of a name. Made
-// once, a list of tens of thousands of lines is not copied while it grows.
-std::size_t ListRoom(const std::vector<CPoziom<CCwSentara>>& levels)
+void AppendNumber(std::string& text, int value)
 {
-    constexpr std::size_t line = 56;  // "\nPoziom: ", two numbers, tabs, folder, blanks, suffix
-    std::size_t room = 0;
-    for (const CPoziom<CCwSentara>& level : levels) {
-        for (const CCwSentara& item : level.Items()) {
-            room += line + item.pictureName.size() + 1;
-            for (int i = 0; i < item.sentenceCount; ++i) {
-                const auto at = static_cast<std::size_t>(i);
-                const std::size_t texts = (at < item.beforeTexts.size() ? item.beforeTexts[at].size() : 0)
-                    + (at < item.answers.size() ? item.answers[at].size() : 0)
-                    + (at < item.afterTexts.size() ? item.afterTexts[at].size() : 0);
-                room += 2 * (line + texts);
-            }
-        }
-    }
-    return room;
+    std::array<char, 16> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    text.append(digits.data(), end);
 }
 
 class MissingList {
 public:
-    MissingList(const RESDATFILE& archive, std::size_t room) : archive_(archive)
+    explicit MissingList(const RESDATFILE& archive) : archive_(archive)
     {
-        text_.reserve(room);
         // Packs keep their resources in their own folders, so most first
         // names lie on a drive the archive has no entry under: their lookup
         // is known to fail without a search.
@@ -79,17 +63,10 @@ public:
         if ((MayBeInArchive(names.first) && archive_.FindEntry(names.first) >= 0)
             || archive_.FindEntry(names.second) >= 0)
             return;
-        // A material with few recordings yet lists tens of thousands of
-        // lines: each is appended in place.
-        text_ += "\nPoziom: ";
-        AppendNumber(level + 1);
-        text_ += '\t';
-        AppendNumber(item + 1);
-        text_ += ":\t";
-        text_ += names.second;
+        missing_.push_back({level + 1, item + 1, names.second});
     }
 
-    const std::string& Text() const { return text_; }
+    std::vector<MissingResource> Take() { return std::move(missing_); }
 
 private:
     bool MayBeInArchive(std::string_view name) const
@@ -101,24 +78,17 @@ private:
         return true;
     }
 
-    void AppendNumber(int value)
-    {
-        std::array<char, 16> digits;
-        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-        text_.append(digits.data(), end);
-    }
-
     const RESDATFILE& archive_;
     std::array<bool, kDrives.size()> driveAbsent_{};
-    std::string text_;
+    std::vector<MissingResource> missing_;
 };
 
 } // namespace
 
-std::string CheckResources(const RESDATFILE& archive,
-                           const std::vector<CPoziom<CCwSentara>>& levels)
+std::vector<MissingResource> FindMissingResources(const RESDATFILE& archive,
+                                                  const std::vector<CPoziom<CCwSentara>>& levels)
 {
-    MissingList missing(archive, ListRoom(levels));
+    MissingList missing(archive);
     ResourceNames names;  // one pair of texts for every name of the material
     for (std::size_t p = 0; p < levels.size(); ++p) {
         const CPoziom<CCwSentara>& level = levels[p];
@@ -135,7 +105,34 @@ std::string CheckResources(const RESDATFILE& archive,
             }
         }
     }
-    return "Lista brakujących zasobów:"_cp + missing.Text();
+    return missing.Take();
+}
+
+std::string MissingResourcesMessage(const std::vector<MissingResource>& missing)
+{
+    // A material with few recordings yet lists tens of thousands of lines:
+    // the text is made in one piece, each line appended in place.
+    constexpr std::size_t kLineFrame = 32;  // "\nPoziom: ", two numbers, tabs
+    std::size_t room = 32;
+    for (const MissingResource& resource : missing)
+        room += kLineFrame + resource.name.size();
+    std::string text = "Lista brakujących zasobów:"_cp;
+    text.reserve(room);
+    for (const MissingResource& resource : missing) {
+        text += "\nPoziom: ";
+        AppendNumber(text, resource.level);
+        text += '\t';
+        AppendNumber(text, resource.item);
+        text += ":\t";
+        text += resource.name;
+    }
+    return text;
+}
+
+std::string CheckResources(const RESDATFILE& archive,
+                           const std::vector<CPoziom<CCwSentara>>& levels)
+{
+    return MissingResourcesMessage(FindMissingResources(archive, levels));
 }
 
 } // namespace sentara
