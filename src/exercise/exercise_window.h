@@ -133,6 +133,8 @@ private:
     bool CountedOut();
     void AddSecondToTask();
     void AnsweringTick();
+    // Training time used so far, pauses left out.
+    TimeValue TrainingTimeUsed() const;
     bool TrainingTimeOver() const;
     void MessageRunOut();
     void IntroRunOut();

@@ -1,5 +1,7 @@
 #include "platform/wave_check.h"
 
+#include <SDL.h>
+
 #include <cstring>
 #include <optional>
 
@@ -122,6 +124,35 @@ std::string WaveProblem(std::span<const std::uint8_t> wave)
         cursor += 8 + declared + (declared & 1);
     }
     return "no data chunk";
+}
+
+bool WaveReadable(std::span<const std::uint8_t> wave, std::string& why)
+{
+    why = WaveProblem(wave);
+    if (!why.empty())
+        return false;
+    SDL_RWops* source = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
+    if (source == nullptr) {
+        why = SDL_GetError();
+        return false;
+    }
+    SDL_AudioSpec format{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(source, 1, &format, &samples, &length) == nullptr) {
+        why = SDL_GetError();
+        if (why.empty())
+            why = "SDL cannot read the sound";
+        return false;
+    }
+    SDL_FreeWAV(samples);
+    // The output converts every sound; a format it cannot convert fails there.
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, 2, 44100) < 0) {
+        why = std::string("the sound's format cannot be converted for playback: ") + SDL_GetError();
+        return false;
+    }
+    return true;
 }
 
 } // namespace sentara

@@ -21,4 +21,9 @@ inline constexpr double kMaxSoundSeconds = 600;
 // kMaxSoundSeconds.
 std::string WaveProblem(std::span<const std::uint8_t> wave);
 
+// True when the bytes read as a sound the output can play: WaveProblem finds
+// nothing, SDL reads the image and can convert its format for playback; no
+// audio device is opened. Otherwise false with `why` set.
+bool WaveReadable(std::span<const std::uint8_t> wave, std::string& why);
+
 } // namespace sentara

@@ -1,5 +1,6 @@
 #include "resources/picture_decoding.h"
 
+#include "resources/bitmap_extent.h"
 #include "resources/picture_target.h"
 
 #include <turbojpeg.h>
@@ -138,6 +139,9 @@ void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, const Pi
 QImage DecodeBitmap(std::span<const std::uint8_t> bytes)
 {
     if (bytes.empty())
+        return {};
+    // Rows past the end of the data would be left undefined by the reader.
+    if (const auto end = BitmapPixelsEnd(bytes); end && *end > bytes.size())
         return {};
     const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                                     static_cast<qsizetype>(bytes.size()));

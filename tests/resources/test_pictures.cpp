@@ -4,6 +4,8 @@
 #include "platform/files.h"
 #include "support/program_folder_fixture.h"
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
 
 namespace sentara {
@@ -162,6 +164,38 @@ TEST(PictureDecodingTest, BitmapDecoderRejectsOtherData)
     const Bytes cases[] = {{}, BytesOf("BM garbage"), cut, PngBytes(4, 4, kOrange), JpegBytes(4, 4, kOrange)};
     for (const Bytes& bytes : cases)
         EXPECT_TRUE(DecodeBitmap(bytes).isNull()) << bytes.size();
+}
+
+// A bitmap whose pixel rows stop before the headers say they end is refused:
+// the reader would leave the missing rows undefined, and the same entry
+// would show different pixels at every load. Whole files of every depth the
+// writer makes still decode.
+TEST(PictureDecodingTest, BitmapWithShortPixelRowsIsRefused)
+{
+    const QImage::Format formats[] = {QImage::Format_Mono, QImage::Format_Indexed8, QImage::Format_RGB888,
+                                      QImage::Format_RGB32, QImage::Format_ARGB32};
+    for (const QImage::Format format : formats) {
+        QImage image(9, 5, QImage::Format_RGB32);
+        image.fill(kOrange);
+        QByteArray saved;
+        QBuffer buffer(&saved);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.convertToFormat(format).save(&buffer, "BMP")) << format;
+        Bytes whole(saved.begin(), saved.end());
+        EXPECT_FALSE(DecodeBitmap(whole).isNull()) << format;
+        Bytes shortByOne = whole;
+        shortByOne.pop_back();
+        EXPECT_TRUE(DecodeBitmap(shortByOne).isNull()) << format;
+    }
+    // Found by the fuzzer: 10240 x 7 pixels of one bit, with one byte of rows.
+    Bytes wide = BytesOf("BM");
+    const std::uint8_t header[] = {
+        0x5A, 0, 0, 0, 0, 0, 0, 0, 0x3E, 0, 0, 0,          // file size, reserved, data offset
+        0x28, 0, 0, 0, 0, 0x28, 0, 0, 7, 0, 0, 0, 1, 0, 1, 0,  // info size, width, height, planes, bits
+        0, 0, 0, 0, 0x1C, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // no compression, image size, resolution
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0x2B};
+    wide.insert(wide.end(), std::begin(header), std::end(header));
+    EXPECT_TRUE(DecodeBitmap(wide).isNull());
 }
 
 class ArchivePictureTest : public ::testing::Test {
