@@ -124,8 +124,6 @@ void BM_KeyToFeedback_ours(benchmark::State& state)
         WaitUntilExposed(window.Widget());
         for (auto _ : state) {
             if (!d.TickUntilState(kAnswering)) {
-                fprintf(stderr, "iteration %ld state %d running %d\n", long(state.iterations()), d.State(), int(d.Running()));
-                for (auto& l : d.Log()) fprintf(stderr, "log %s\n", l.c_str());
                 state.SkipWithError("no task to judge");
                 break;
             }
@@ -191,19 +189,30 @@ double CpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+void RunEventLoopFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // Runs the event loop for `seconds` and gives the CPU time it took.
 double CpuOfIdling(int seconds)
 {
-    QEventLoop loop;
-    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     const double before = CpuSeconds();
-    loop.exec();
+    RunEventLoopFor(seconds * 1000);
     return CpuSeconds() - before;
 }
 
 void BM_IdleTraining_ours(benchmark::State& state)
 {
     const auto form = MakeOffscreenSettingsForm();
+    // With the sounds on: the opening instruction is played, so the audio
+    // device has been opened and must be closed again while nothing plays.
+    if (ApplyPanelSetting(*form, "SentaraCkInformacjaSluchowa", "1")) {
+        state.SkipWithError("the sound setting was refused");
+        return;
+    }
     TSentaraFormMain window(nullptr, Archive().path());
     window.SetSettingsForm(form.get());
     for (auto _ : state) {
@@ -214,7 +223,13 @@ void BM_IdleTraining_ours(benchmark::State& state)
             // over from the first task on.
             for (int tick = 0; tick < 20 && window.State() != kAnswering; ++tick)
                 window.TimerSec->Fire();
-            if (window.State() == kAnswering)
+            // The opening screen lasts six seconds, longer than its sound:
+            // when the first task waits, that sound has ended and the
+            // device is closed. Stepping through the screen at once must
+            // not let the sound run into the measured time.
+            for (int i = 0; i < 250 && SdlDeviceOpen(); ++i)
+                RunEventLoopFor(20);
+            if (window.State() == kAnswering && !SdlDeviceOpen())
                 cpu = CpuOfIdling(kIdleSeconds);
             const bool stillWaiting = window.State() == kAnswering;
             for (int i = 0; i < 2; ++i) {
