@@ -2,7 +2,7 @@
 // InitializeScriptForms once, then many trainings, each with settings
 // changed on the panel by their names (the host's own PanelSettings), one
 // ShowExerForm with the real exercise window, the results taken from the
-// host's results relay and stored by the host's TrainingStore in a database
+// host's results relay and saved as the host saves them, into its database
 // file. The module's code is linked into this program, so the test installs
 // a fake clock and a silent sound device that moves the clock by the length
 // of every sound waited for, and steps the window's one-second timer itself.
@@ -25,6 +25,7 @@
 
 #include "panel_settings.h"
 #include "results_relay.h"
+#include "training_saver.h"
 #include "training_store.h"
 
 #include <sentara/plugin.h>
@@ -244,8 +245,9 @@ TEST_F(ExportsSoak, TrainingsThroughTheExportsAndTheStore)
         const std::vector<host::TrainingRecord> received = host::TakeReceivedResults();
         ASSERT_EQ(received.size(), 1u) << "training " << training;
         CheckRecord(received[0], training);
-        ASSERT_TRUE(store_.AddTraining(patient, training, ident, received[0]).has_value())
-            << store_.error().toStdString();
+        const host::SaveOutcome saved = host::SaveTrainings(
+            store_, {patient, training, ident}, received, QString::fromStdString((dir_ / "rescue").string()));
+        ASSERT_TRUE(saved.ok() && saved.stored == 1) << saved.failures.join(u'\n').toStdString();
         tasks += received[0].Total;
         breaks += received[0].UsrBreak ? 1 : 0;
         if (HasFailure())
