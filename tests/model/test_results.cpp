@@ -90,7 +90,8 @@ TEST(SummariseBlock, EmptyTaskListGivesNoBlock)
     EXPECT_FALSE(SummariseBlock({}).has_value());
 }
 
-TEST(SummariseBlock, BlockOfTimeOutsKeepsUntouchedReactionsAndFoldsToMinimumOne)
+// A block of time-outs alone keeps the untouched reactions and folds to a minimum of one.
+TEST(SummariseBlock, TimeOutsOnlyBlock)
 {
     const TRN_RESULTS block = Block({{.seconds = 60, .correct = false, .timedOut = 1},
                                      {.seconds = 61, .correct = false, .timedOut = 1}});
@@ -175,7 +176,8 @@ TEST(FoldBlocks, TwoBlocksAreSummedAndAveraged)
     EXPECT_NEAR(totals.WorkTime, 34 * kOneSecond, 1e-12);
 }
 
-TEST(FoldBlocks, LevelStartIsTheSmallestBlockStartAndLevelStopTheLastBlocks)
+// LevelStart is the smallest block start, LevelStop the last block's.
+TEST(FoldBlocks, LevelStartSmallestStopLast)
 {
     TRN_RESULTS totals = FreshTotals();
     FoldBlocks(totals, {Block({{.level = 5}}), Block({{.level = 3}, {.level = 4}}), Block({{.level = 4}, {.level = 6}})});

@@ -111,7 +111,8 @@ protected:
     PictureHolder holder;
 };
 
-TEST_F(ArchivePictureTest, LoadJpgEntryGivesAnEmptyPictureThenTheDecodedOne)
+// LoadJpgEntry first empties the target, then gives it the decoded picture.
+TEST_F(ArchivePictureTest, LoadJpgEntryEmptiesThenDecodes)
 {
     RESDATFILE archive(folder / "a.dat");
     EXPECT_EQ(archive.LoadJpgEntry(archive.FindEntry("fot\\kot.jpg"), holder), 1);

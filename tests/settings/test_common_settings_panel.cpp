@@ -208,7 +208,8 @@ void PrintTo(const ThresholdCase& c, std::ostream* out)
 
 class ThresholdTest : public ::testing::TestWithParam<ThresholdCase> {};
 
-TEST_P(ThresholdTest, KeepsTheThresholdsFifteenApart)
+// The thresholds are kept fifteen apart.
+TEST_P(ThresholdTest, FifteenApart)
 {
     TSentaraPanelForm form;
     tk::ScopedMessageRecorder messages;
@@ -237,19 +238,22 @@ const ThresholdCase kThresholdCases[] = {
     {"lower with leading zero", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "070"); }, 70, 85, "71-84"},
     {"refused upper changes nothing", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "x"); }, 60, 80,
      "60-80"},
-    {"upper spinner down to 75 keeps lower",
+    // The upper spinner down to 75 keeps the lower threshold.
+    {"upper spinner to 75",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 5; ++i)
              f.UDPoziomWyzszy->Click(false);
      },
      60, 75, "61-74"},
-    {"upper spinner down to 74 moves lower to 59",
+    // The upper spinner down to 74 moves the lower threshold to 59.
+    {"upper spinner to 74",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 6; ++i)
              f.UDPoziomWyzszy->Click(false);
      },
      59, 74, "60-73"},
-    {"lower spinner up to 66 moves upper to 81",
+    // The lower spinner up to 66 moves the upper threshold to 81.
+    {"lower spinner to 66",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 6; ++i)
              f.UDPoziomNizszy->Click(true);
