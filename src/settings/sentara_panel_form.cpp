@@ -40,6 +40,8 @@ TSentaraPanelForm::TSentaraPanelForm(tk::TControl* parent) : CThisPanelCont(pare
     Panel_Sentara->Font().SetHeight(-13);
 
     BuildSettings(*Panel_Sentara, *this, kGroupColour);
+    // Tab goes round the controls; the form itself is no stop among them.
+    SetTabStop(false);
 }
 
 TSentaraPanelForm::~TSentaraPanelForm() = default;
