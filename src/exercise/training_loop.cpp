@@ -206,8 +206,11 @@ void TSentaraFormMain::JudgedRunOut()
     task.SoundPending = true;
     JudgementFeedback();
     if (task.IsCorrect) {
-        ShowCorrectAnswer(6);
-        if (scenario_->settings.visualFeedback)
+        // "DOBRZE!" stays on screen with the complete sentence: it is not
+        // taken away for the time of the answer's sounds only to come back.
+        const bool visual = scenario_->settings.visualFeedback;
+        ShowCorrectAnswer(6, visual);
+        if (visual)
             LDobrzeZle->Show();
     }
 }
