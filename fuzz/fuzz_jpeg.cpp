@@ -27,12 +27,16 @@ struct Header {
 
 Header HeaderOf(std::span<const std::uint8_t> bytes)
 {
-    static thread_local tjhandle handle = tjInitDecompress();
+    // A fresh decoder for every input: after a failed call a TurboJPEG
+    // handle may refuse the next, good header as well.
+    const tjhandle handle = tjInitDecompress();
+    FUZZ_CHECK(handle != nullptr);
     Header header;
     int subsampling = 0, colorspace = 0;
     header.ok = !bytes.empty() &&
                 tjDecompressHeader3(handle, bytes.data(), static_cast<unsigned long>(bytes.size()), &header.width,
                                     &header.height, &subsampling, &colorspace) == 0;
+    tjDestroy(handle);
     return header;
 }
 
