@@ -43,8 +43,9 @@ SaveOutcome SaveTrainings(TrainingStore& store, const TrainingOwner& owner,
 {
     SaveOutcome outcome;
     for (const TrainingRecord& record : records) {
-        if (store.AddTraining(owner.patientId, owner.trainingNumber, owner.moduleIdent, record)) {
+        if (const auto added = store.AddTraining(owner.patientId, owner.moduleIdent, record)) {
             ++outcome.stored;
+            outcome.storedNumbers.append(added->trainingNumber);
             continue;
         }
         QString failure = store.error();

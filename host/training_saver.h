@@ -15,12 +15,15 @@ namespace sentara::host {
 
 struct TrainingOwner {
     qint64 patientId = 0;
+    // The number the module was told; the store gives the stored one.
     int trainingNumber = 0;
     QString moduleIdent;
 };
 
 struct SaveOutcome {
     int stored = 0;
+    // The numbers the store gave the stored records, in their order.
+    QList<int> storedNumbers;
     // One message per record that could not be stored, in words for the user.
     QStringList failures;
     // Files the unstored records were written to.
