@@ -2,6 +2,7 @@
 
 #include "history_view.h"
 #include "patient_list.h"
+#include "patient_settings.h"
 #include "progress_chart.h"
 #include "results_relay.h"
 #include "training_saver.h"
@@ -63,6 +64,7 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, QString res
         UpdateStartButton();
     });
     connect(patients_, &PatientList::currentChanged, this, [this] {
+        ShowPatientSettings();
         RefreshHistory();
         UpdateStartButton();
     });
@@ -74,6 +76,7 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, QString res
             break;
         }
     }
+    ShowPatientSettings();
     RefreshHistory();
     UpdateStartButton();
     resize(1100, 650);
@@ -120,7 +123,10 @@ void MainWindow::AddModule(ModuleLibrary& module)
         panel->move(0, 0);
         panel->show();
         page->setMinimumSize(panel->size());
-        panels_.push_back({&module, panel});
+        auto* settings = new PatientSettings(store_, module.info().ident, panel, this);
+        connect(settings, &PatientSettings::saveFailed, this,
+                [this](const QString& message) { statusBar()->showMessage(message); });
+        panels_.push_back({&module, panel, settings});
     } else {
         auto* none = new QLabel(tr("This module has no settings."), page);
         none->move(8, 8);
@@ -131,6 +137,8 @@ void MainWindow::AddModule(ModuleLibrary& module)
 void MainWindow::ReturnPanels()
 {
     for (EmbeddedPanel& embedded : panels_) {
+        // What the therapist changed last is kept before the panel goes.
+        delete embedded.settings;
         if (embedded.panel == nullptr)
             continue;
         embedded.panel->hide();
@@ -163,6 +171,21 @@ void MainWindow::RefreshHistory()
     history_->SetTrainings(patient ? patient->name : QString(), std::move(trainings));
 }
 
+void MainWindow::ShowPatientSettings()
+{
+    const std::optional<Patient> patient = patients_->current();
+    QString status;
+    for (EmbeddedPanel& embedded : panels_) {
+        if (embedded.settings == nullptr)
+            continue;
+        const QString text = embedded.settings->ShowPatient(patient);
+        if (embedded.module == currentModule())
+            status = text;
+    }
+    if (!status.isEmpty())
+        statusBar()->showMessage(status);
+}
+
 void MainWindow::StartTraining()
 {
     ModuleLibrary* module = currentModule();
@@ -173,12 +196,20 @@ void MainWindow::StartTraining()
         QMessageBox::critical(this, tr("Training"), tr("The patient number is too large to give to the module."));
         return;
     }
-    const int count = store_.TrainingCount(patient->id);
-    if (count < 0) {
+    // The store gives the final number when it stores the training; this
+    // one is what the module is told, right unless another workstation
+    // stores for the same patient meanwhile.
+    const int next = store_.NextTrainingNumber(patient->id);
+    if (next < 0) {
         QMessageBox::critical(this, tr("Training"), store_.error());
         return;
     }
-    const TrainingOwner owner{patient->id, count + 1, module->info().ident};
+    const TrainingOwner owner{patient->id, next, module->info().ident};
+    // The settings the training runs with are the patient's from now on.
+    for (EmbeddedPanel& embedded : panels_) {
+        if (embedded.settings != nullptr)
+            embedded.settings->SavePending();
+    }
 
     training_ = true;
     UpdateStartButton();
@@ -200,7 +231,10 @@ void MainWindow::StartTraining()
         ReportSaveFailures(outcome.failures);
         return;
     }
-    statusBar()->showMessage(tr("Training %1 of %2 stored.").arg(owner.trainingNumber).arg(patient->name));
+    QStringList numbers;
+    for (const int number : outcome.storedNumbers)
+        numbers.append(QString::number(number));
+    statusBar()->showMessage(tr("Training %1 of %2 stored.").arg(numbers.join(QStringLiteral(", ")), patient->name));
 }
 
 void MainWindow::ReportSaveFailures(const QStringList& failures)

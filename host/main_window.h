@@ -20,6 +20,7 @@ namespace sentara::host {
 
 class HistoryView;
 class PatientList;
+class PatientSettings;
 class ProgressChart;
 
 class MainWindow : public QMainWindow {
@@ -40,12 +41,16 @@ private:
     ModuleLibrary* currentModule() const;
     void UpdateStartButton();
     void RefreshHistory();
+    // Puts the picked patient's settings on every module's panel.
+    void ShowPatientSettings();
     void StartTraining();
     void ReportSaveFailures(const QStringList& failures);
 
     struct EmbeddedPanel {
         ModuleLibrary* module = nullptr;
         QPointer<QWidget> panel;
+        // The panel's settings per patient; owned by the window.
+        QPointer<PatientSettings> settings;
     };
 
     ModuleCatalog& catalog_;
