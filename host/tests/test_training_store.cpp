@@ -303,7 +303,10 @@ TEST_F(TrainingSaverTest, WhenTheRescueFailsTooBothFailuresAreReported)
     const SaveOutcome outcome = SaveTrainings(store, {777, 1, {}}, {SampleRecord(1)}, blocker.fileName());
     ASSERT_EQ(outcome.failures.size(), 1);
     EXPECT_TRUE(outcome.rescued.isEmpty());
-    EXPECT_TRUE(outcome.failures[0].contains("could not be saved elsewhere either")) << outcome.failures[0].toStdString();
+    EXPECT_TRUE(outcome.failures[0].contains("także w pliku zapasowym")) << outcome.failures[0].toStdString();
+    // Nowhere on the disk: handed back to be kept and saved again.
+    ASSERT_EQ(outcome.unsaved.size(), 1U);
+    EXPECT_EQ(outcome.unsaved[0], SampleRecord(1));
 }
 
 TEST_F(TrainingSaverTest, RescueFilesNeverReplaceEachOther)
@@ -312,7 +315,7 @@ TEST_F(TrainingSaverTest, RescueFilesNeverReplaceEachOther)
     QString error;
     QStringList paths;
     for (int i = 0; i < 3; ++i)
-        paths.append(WriteRescueFile(dir_.filePath("rescue"), owner, SampleRecord(i), error));
+        paths.append(WriteRescueFile(dir_.filePath("rescue"), owner, path_, SampleRecord(i), error));
     paths.removeDuplicates();
     EXPECT_EQ(paths.size(), 3);
     EXPECT_EQ(QDir(dir_.filePath("rescue")).entryList(QDir::Files).size(), 3);
