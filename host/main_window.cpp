@@ -7,6 +7,7 @@
 #include "results_relay.h"
 #include "training_saver.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -204,13 +205,14 @@ void MainWindow::StartTraining()
         QMessageBox::critical(this, tr("Training"), store_.error());
         return;
     }
-    const TrainingOwner owner{patient->id, next, module->info().ident};
+    const TrainingOwner owner{patient->id, next, module->info().ident, patient->name};
     // The settings the training runs with are the patient's from now on.
     for (EmbeddedPanel& embedded : panels_) {
         if (embedded.settings != nullptr)
             embedded.settings->SavePending();
     }
 
+    SaveUnsavedTrainings();
     training_ = true;
     UpdateStartButton();
     TakeReceivedResults();  // nothing earlier belongs to this training
@@ -229,6 +231,7 @@ void MainWindow::StartTraining()
     RefreshHistory();
     if (!outcome.ok()) {
         ReportSaveFailures(outcome.failures);
+        KeepUnsaved(owner, outcome.unsaved);
         return;
     }
     QStringList numbers;
@@ -242,6 +245,62 @@ void MainWindow::ReportSaveFailures(const QStringList& failures)
     QMessageBox::critical(this, tr("Training not stored"),
                           tr("The training could not be stored in the database.\n\n%1")
                               .arg(failures.join(QStringLiteral("\n\n"))));
+}
+
+void MainWindow::KeepUnsaved(const TrainingOwner& owner, std::vector<TrainingRecord> records)
+{
+    if (records.empty())
+        return;
+    unsaved_.push_back({owner, std::move(records)});
+    // Later is the default: the results stay in memory either way, and a
+    // therapist who cannot free the disk now is not kept in a loop.
+    QMessageBox box(QMessageBox::Warning, tr("Trening niezapisany"),
+                    tr("Wyniki treningu są tylko w pamięci programu. Proszę zwolnić miejsce na dysku "
+                       "(lub przywrócić połączenie z bazą) i zapisać je ponownie. Program spróbuje też "
+                       "przed następnym treningiem i przy zamykaniu."),
+                    QMessageBox::NoButton, this);
+    QPushButton* again = box.addButton(tr("Zapisz ponownie"), QMessageBox::AcceptRole);
+    QPushButton* later = box.addButton(tr("Później"), QMessageBox::RejectRole);
+    box.setDefaultButton(later);
+    box.exec();
+    if (box.clickedButton() == again && !SaveUnsavedTrainings())
+        statusBar()->showMessage(tr("Treningi nadal niezapisane: %1; wyniki są w pamięci.").arg(unsavedTrainings()));
+}
+
+bool MainWindow::SaveUnsavedTrainings()
+{
+    std::vector<UnsavedTraining> left;
+    for (UnsavedTraining& training : unsaved_) {
+        // A record the database still refuses may reach the rescue folder now.
+        SaveOutcome outcome = SaveTrainings(store_, training.owner, training.records, rescueFolder_);
+        if (!outcome.unsaved.empty())
+            left.push_back({training.owner, std::move(outcome.unsaved)});
+    }
+    const bool changed = left.size() != unsaved_.size();
+    unsaved_ = std::move(left);
+    if (changed)
+        RefreshHistory();
+    if (unsaved_.empty() && changed)
+        statusBar()->showMessage(tr("Zapisano wyniki, które były tylko w pamięci."));
+    return unsaved_.empty();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (SaveUnsavedTrainings()) {
+        event->accept();
+        return;
+    }
+    const auto answer = QMessageBox::warning(
+        this, tr("Trening niezapisany"),
+        tr("Treningi nadal niezapisane: %1 (dysk pełny lub brak połączenia z bazą). Zamknięcie programu "
+           "utraci ich wyniki. Zamknąć mimo to?")
+            .arg(unsavedTrainings()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        event->accept();
+    else
+        event->ignore();
 }
 
 } // namespace sentara::host
