@@ -99,7 +99,11 @@ DatabaseTrouble ClassifyError(const QSqlError& error, DatabaseLocation::Engine e
 
 QString ExplainError(const QSqlError& error, const DatabaseLocation& location)
 {
-    QString reason = error.text().trimmed();
+    // The database's own words; the driver's ("Unable to execute
+    // statement") only when there are none.
+    QString reason = error.databaseText().trimmed();
+    if (reason.isEmpty())
+        reason = error.driverText().trimmed();
     const QString advice = Advice(ClassifyError(error, location.engine), location);
     if (advice.isEmpty())
         return reason;
