@@ -642,4 +642,21 @@ std::vector<StoredTraining> TrainingStore::DeletedTrainings(qint64 patientId)
     return ReadTrainings(patientId, true);
 }
 
+std::vector<StoredTraining> TrainingStore::AllDeletedTrainings()
+{
+    std::vector<StoredTraining> trainings;
+    if (!Reconnect())
+        return trainings;
+    QSqlQuery query(Database(connectionName_));
+    if (!query.exec(QStringLiteral("SELECT %1 FROM trainings WHERE deleted_at IS NOT NULL"
+                                   " ORDER BY deleted_at DESC, id DESC")
+                        .arg(QLatin1String(kTrainingColumns)))) {
+        Fail(QStringLiteral("Nie można odczytać usuniętych treningów"), query.lastError());
+        return trainings;
+    }
+    while (query.next())
+        trainings.push_back(ReadTraining(query));
+    return trainings;
+}
+
 } // namespace sentara::host
