@@ -181,6 +181,26 @@ TEST_F(PostgresStore, TheDemoStoresIntoTheServer)
     EXPECT_EQ(store.TrainingCount(store.Patients()[0].id), 1);
 }
 
+// A server that answers but refuses says what to fix, not "try again".
+TEST_F(PostgresStore, ARefusalSaysWhatToFix)
+{
+    const QString server = address_.section('/', 0, 2);  // postgresql://sentara@127.0.0.1:PORT
+    struct Case {
+        QString address;
+        const char* advice;
+    };
+    const Case cases[] = {
+        {server + "/no_such_db", "createdb"},
+        {QString(server).replace("sentara@", "nieznany@") + "/postgres", ".pgpass"},
+    };
+    for (const Case& c : cases) {
+        TrainingStore store;
+        EXPECT_FALSE(store.Open(c.address));
+        EXPECT_TRUE(store.error().contains(c.advice)) << store.error().toStdString();
+        EXPECT_FALSE(store.error().contains("Brak połączenia")) << store.error().toStdString();
+    }
+}
+
 TEST_F(PostgresStore, AServerThatIsNotThereSaysSo)
 {
     TrainingStore store;
