@@ -107,6 +107,9 @@ public:
     TimeValue showTime() const { return showTime_; }
     // Number of results callbacks made since the window was created.
     int callbacksMade() const { return callbacksMade_; }
+    // The last training ended through an error (shown in a message box)
+    // rather than by its own rules.
+    bool trainingFailed() const { return trainingFailed_; }
 
     // The share of the window's width the picture takes: `share` on screens
     // up to 4:3, less on wider ones (the height of a 4:3 screen's picture).
@@ -220,6 +223,7 @@ private:
     // Closing bookkeeping: one report per showing, even after an error.
     bool reported_ = false;
     bool closeRequested_ = false;
+    bool trainingFailed_ = false;
     int callbacksMade_ = 0;
 };
 

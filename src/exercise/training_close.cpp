@@ -26,9 +26,11 @@ void TSentaraFormMain::FormClose(tk::TCloseAction&)
         scenario_->Log(ClosingMessage(scenario_->totals, percent, usrBreak_));
         ReportResults(percent, usrBreak_);
     } catch (const std::exception& error) {
+        trainingFailed_ = true;
         scenario_->Log("Błąd w FormClose: "_cp + error.what());
         tk::ShowMessage(error.what());
     } catch (...) {
+        trainingFailed_ = true;
         tk::ShowMessage("");
     }
     if (!reported_) {

@@ -258,6 +258,7 @@ TEST_P(ErrorInsideAnEvent, EndsTheTrainingWithAMessageAndOneCallback)
     EXPECT_EQ(driver.LogWith("Zamknięcie: ").size(), 1u);
     EXPECT_EQ(driver.Window().controlPanel(), nullptr);
     EXPECT_FALSE(driver.Window().Visible());
+    EXPECT_TRUE(driver.Window().trainingFailed());
 
     // The window is usable again for the next training.
     driver.Run([](TrainingDriver& d) {
@@ -266,6 +267,7 @@ TEST_P(ErrorInsideAnEvent, EndsTheTrainingWithAMessageAndOneCallback)
     });
     ASSERT_EQ(driver.Callbacks().size(), 2u);
     EXPECT_EQ(driver.Callbacks()[1].totals.Total, 1);
+    EXPECT_FALSE(driver.Window().trainingFailed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, ErrorInsideAnEvent, ::testing::ValuesIn(kErrorCases),
