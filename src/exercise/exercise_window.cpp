@@ -217,6 +217,7 @@ void TSentaraFormMain::FormShow()
 {
     usrBreak_ = false;
     reported_ = false;
+    resultPending_ = false;
     if (loadFailed_) {
         RequestClose();
         return;

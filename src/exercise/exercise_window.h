@@ -157,7 +157,10 @@ private:
     void ClearTaskScreen();
     void StartTask();
     void FinishTask();
-    // One CWyniki for the task on screen into the scenario.
+    // One CWyniki for the task on screen into the scenario, once it was
+    // judged (by the therapist, the patient or the reaction time) and only
+    // once, whatever ends it: the next task, the training time, Esc, an
+    // error. Does nothing for a task not judged yet.
     void RecordTask();
     void MakeSentenceLabels();
     void PlaceSentenceBox();
@@ -216,6 +219,8 @@ private:
     std::vector<tk::TLabel*> sentenceLabels_;
     bool loadFailed_ = false;
     int groupIndex_ = 0;
+    // The task on screen was judged and is not recorded yet.
+    bool resultPending_ = false;
     // The box around the sentence lines: its upper and lower bound.
     int upperBound_ = 0;
     int lowerBound_ = 0;

@@ -20,6 +20,7 @@ void TSentaraFormMain::FormClose(tk::TCloseAction&)
     closeRequested_ = true;
     TimerSec->SetEnabled(false);
     try {
+        RecordTask();  // a judged task, whatever closes the window
         scenario_->Summarise();
         scenario_->CloseTotals();
         const double percent = scenario_->totals.Total >= scenario_->settings.minTasks ? 99.0 : 0.0;
@@ -37,9 +38,12 @@ void TSentaraFormMain::FormClose(tk::TCloseAction&)
         // The closing failed before the report: the host still hears of the
         // training, with what the totals hold.
         reported_ = true;
+        TRN_RESULTS& totals = scenario_->totals;
+        totals.Percent = totals.Total >= scenario_->settings.minTasks ? 99.0 : 0.0;
+        totals.UsrBreak = usrBreak_ ? 1 : 0;
         if (callback_ != nullptr) {
             ++callbacksMade_;
-            callback_(&scenario_->totals);
+            callback_(&totals);
         }
         scenario_->ResetTotalsRecord();
         scenario_->tasks.clear();

@@ -128,6 +128,9 @@ void TSentaraFormMain::TimerSecTimer()
 
 bool TSentaraFormMain::TrainingTimeOver() const
 {
+    // A limit switched off never runs out, however long the training.
+    if (scenario_->settings.CzasTreningu == kNoTimeLimit)
+        return false;
     const TimeValue limit = scenario_->settings.CzasTreningu * 60 * kOneSecond;
     const TimeValue used = Now() - scenario_->trainingStart - scenario_->trainingPause;
     return used > limit;
@@ -136,7 +139,7 @@ bool TSentaraFormMain::TrainingTimeOver() const
 void TSentaraFormMain::SetClockFromReaction()
 {
     const CThisCwiczenie& task = scenario_->task;
-    const int seconds = SecondsOf(TimeOfDayNow() - task.StartTime - task.PauseTime);
+    const int seconds = SecondsOf(Now() - task.StartTime - task.PauseTime);
     const int limit = std::max(1, scenario_->settings.reactionLimit);
     controlPanel_->SetClockFraction(1.0f - static_cast<float>(seconds) / static_cast<float>(limit));
 }
@@ -145,8 +148,10 @@ void TSentaraFormMain::AnsweringTick()
 {
     CThisCwiczenie& task = Task();
     if (!TrainingTimeOver()) {
-        const TimeValue limit = scenario_->settings.reactionLimit * kOneSecond;
-        const bool ranOut = task.StartTime + limit + task.PauseTime < TimeOfDayNow();
+        const int seconds = scenario_->settings.reactionLimit;
+        const TimeValue limit = seconds * kOneSecond;
+        // No reaction limit means none, not one of 1380 seconds.
+        const bool ranOut = seconds != kNoTimeLimit && task.StartTime + limit + task.PauseTime < Now();
         SetClockFromReaction();
         if (ranOut) {
             task.TimedOut = 1;
@@ -329,6 +334,9 @@ void TSentaraFormMain::Resume()
 void TSentaraFormMain::EndWithEsc()
 {
     usrBreak_ = true;
+    // Esc while the answer is still on screen is the usual way to end a
+    // session: the task judged a moment ago counts.
+    RecordTask();
     if (summaryPanel_ != nullptr)
         summaryPanel_->Hide();
     if (Task().State == kEnding) {

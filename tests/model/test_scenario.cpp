@@ -399,7 +399,7 @@ TEST(StartTraining, ResetsTheTrainingAndStartsAFreshPass)
     EXPECT_EQ(s.totals.Props, nullptr);
     EXPECT_EQ(s.totals.HostArg1, 7);
     EXPECT_EQ(s.currentItem, 0);
-    EXPECT_DOUBLE_EQ(s.task.StartTime, TimeOfDay(rig.clock.Now()));
+    EXPECT_DOUBLE_EQ(s.task.StartTime, rig.clock.Now());
 
     // The two items shown before no longer count as used.
     std::set<int> shown;
