@@ -76,9 +76,12 @@ typedef struct TRN_RESULTS {
     int32_t Replays;     /* extra spoken presentations */
     int32_t Corrections; /* corrections, each task's count capped */
     float Score;         /* mean block score, -100 .. 100 */
-    float MinReaction;   /* shortest reaction in whole seconds; 60 when none */
-    float MaxReaction;   /* longest reaction in whole seconds; 0 when none */
-    float AvgReaction;   /* mean block average reaction, seconds */
+    /* Reactions, in whole seconds, of the tasks whose reaction time did not
+     * run out, over the whole training: */
+    float MinReaction;   /* the shortest recorded, also above 60; 60 when none */
+    float MaxReaction;   /* the longest recorded; 0 when none */
+    float AvgReaction;   /* the mean of the tasks judged correct (each task
+                            counts once, whatever its pass); 0 when none */
     const char *Script;  /* always NULL (empty) in this module */
     const char *Props;   /* settings as "key=value; " pairs, or NULL when empty */
     SENTARA_ALIGN8 double Percent; /* 99.0 when enough tasks were done, else 0.0 */

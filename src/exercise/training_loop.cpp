@@ -295,6 +295,7 @@ TRN_RESULTS TSentaraFormMain::TotalsSoFar() const
     if (auto block = SummariseBlock(scenario_->tasks))
         blocks.push_back(*block);
     FoldBlocks(view, blocks);
+    view.AvgReaction = scenario_->MeanCorrectReaction();
     view.PauseTime = scenario_->trainingPause;
     view.WorkTime = Now() - scenario_->trainingStart;
     return view;
