@@ -1,5 +1,7 @@
 #include "plugin/application_guard.h"
 
+#include "platform/runtime_folder.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -44,8 +46,12 @@ std::string ApplicationGuard::WhyNoWindows()
 
 void ApplicationGuard::Ensure()
 {
-    if (QCoreApplication::instance() == nullptr)
-        own_ = std::make_unique<QApplication>(applicationArgc, applicationArgv);
+    if (QCoreApplication::instance() != nullptr)
+        return;
+    // A host without a session's runtime folder would get Qt's warning
+    // about it on its standard error at every start.
+    EnsureRuntimeFolder();
+    own_ = std::make_unique<QApplication>(applicationArgc, applicationArgv);
 }
 
 void ApplicationGuard::Release()

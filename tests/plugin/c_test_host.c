@@ -110,9 +110,23 @@ static int initialise_without_display(const struct Module *m)
     return result;
 }
 
+/* A start that works says nothing about a missing runtime folder, even
+ * when XDG_RUNTIME_DIR is not set: the module makes a private one. */
+static int initialise_quietly(const struct Module *m)
+{
+    StderrCapture capture;
+    char text[4096];
+    CHECK(stderr_capture_begin(&capture) == 0, "cannot catch standard error");
+    int result = m->initialize(NULL, NULL);
+    stderr_capture_end(&capture, text, sizeof text);
+    fputs(text, stderr);
+    CHECK(strstr(text, "XDG_RUNTIME_DIR") == NULL, "the start warned about the runtime folder: %s", text);
+    return result;
+}
+
 static void check_cycle(const struct Module *m, enum Expectation expect)
 {
-    int result = expect == NO_DISPLAY ? initialise_without_display(m) : m->initialize(NULL, NULL);
+    int result = expect == NO_DISPLAY ? initialise_without_display(m) : initialise_quietly(m);
     if (expect == NO_DISPLAY) {
         CHECK(result == -1, "InitializeScriptForms without a display returned %d", result);
         CHECK(m->exerForm() == NULL && m->propForm() == NULL && m->panel() == NULL,
