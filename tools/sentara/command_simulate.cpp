@@ -147,7 +147,7 @@ void Judge(CThisScenario& scenario, char answer)
 {
     scenario.task.IsCorrect = answer == 'c';
     scenario.task.TimedOut = answer == 't' ? 1 : 0;
-    scenario.AddResult(ResultOfTask(scenario.task, TimeOfDayNow(), scenario.settings.correctionsLimit,
+    scenario.AddResult(ResultOfTask(scenario.task, Now(), scenario.settings.correctionsLimit,
                                     scenario.settings.Poziom));
 }
 
