@@ -283,6 +283,18 @@ bool LoadMaterial(const RESDATFILE& archive, std::vector<CPoziom<CCwSentara>>& l
 
     MaterialReader(stream, levels, log).Run();
 
+    // Text without a single whole item (noise, a file of comments, level
+    // lines alone) is no material: a training of it could show nothing.
+    const bool anyItem = std::any_of(levels.begin(), levels.end(),
+                                     [](const CPoziom<CCwSentara>& level) { return !level.Empty(); });
+    if (!anyItem) {
+        levels.clear();
+        write("Materiał orv_Sentaraekst.txt nie zawiera ani jednego ćwiczenia "
+              "(wiersza POJEDYNCZE lub CWICZENIE z jego zdaniami)."_cp);
+        write("Wystąpił błąd przy ładowaniu zasobów."_cp);
+        return false;
+    }
+
     for (CPoziom<CCwSentara>& level : levels) {
         level.ForEach([](CCwSentara& item) { item.ExpandPictureName(); });
     }

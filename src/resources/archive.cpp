@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/sound_device.h"
 #include "platform/text.h"
+#include "platform/wave_check.h"
 #include "resources/picture_decoding.h"
 #include "resources/picture_target.h"
 
@@ -345,11 +346,19 @@ int RESDATFILE::LoadJpgEntry(int index, PictureTarget& image)
     std::vector<std::uint8_t> bytes;
     const bool read = ReadEntry(index, bytes);
     image.SetPicture(QImage());
-    if (!read)
-        throw PictureError("JPEG picture: entry " + std::to_string(index) + " cannot be read from the archive");
-    // The target has dropped its share of the last picture by now, so its
-    // memory can take the new one.
-    DecodeJpegInto(bytes, *jpegPicture_);
+    try {
+        if (!read)
+            throw PictureError("JPEG picture: entry " + std::to_string(index) + " cannot be read from the archive");
+        // The target has dropped its share of the last picture by now, so
+        // its memory can take the new one.
+        DecodeJpegInto(bytes, *jpegPicture_, &image);
+    } catch (const PictureError& error) {
+        // The frame stays empty; the log says which picture and why.
+        const bool known = index >= 0 && std::size_t(index) < directory_.size();
+        WriteLog(kLogTag, (known ? directory_[std::size_t(index)].name : "entry " + std::to_string(index)) +
+                              " not shown: " + error.what());
+        throw;
+    }
     image.SetPicture(*jpegPicture_);
     return 1;
 }
@@ -387,8 +396,9 @@ int RESDATFILE::LoadPicture(std::string_view name, PictureTarget& image, bool fr
     QImage picture;
     if (kind == kKindJpeg) {
         try {
-            picture = DecodeJpeg(bytes);
-        } catch (const PictureError&) {
+            picture = DecodeJpeg(bytes, &image);
+        } catch (const PictureError& error) {
+            WriteLog(kLogTag, std::string(name) + " not shown: " + error.what());
             return 0;
         }
     } else if (kind == kKindBitmap) {
@@ -416,6 +426,9 @@ int RESDATFILE::PlayEntry(int index, int flags)
     soundBuffer_.resize(std::size_t(entry.size));
     if (!ReadInto(entry, soundBuffer_.data()))
         return 0;
+    // The device refuses such a sound; the log says which one and why.
+    if (const std::string problem = WaveProblem(soundBuffer_); !problem.empty())
+        WriteLog(kLogTag, entry.name + " not played: " + problem);
     const PlayMode mode = (flags & 1) != 0 ? PlayMode::Async : PlayMode::Sync;
     soundOwner = this;
     const bool played = device.PlayMemory(soundBuffer_, mode);

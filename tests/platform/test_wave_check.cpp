@@ -33,7 +33,7 @@ TEST(WaveReadable, TellsPlayableFromBrokenSounds)
         {"a plain PCM wave", good, true, ""},
         {"not RIFF at all", BytesOf("ID3 tag and mp3 frames"), false, "not a RIFF/WAVE sound"},
         {"empty", {}, false, "not a RIFF/WAVE sound"},
-        {"a data chunk claiming a gigabyte", WithDataLength(good, 0x40000000), false, "claims 1073741824 bytes"},
+        {"a data chunk claiming a gigabyte", WithDataLength(good, 0x40000000), false, "declares 1073741824 bytes"},
         {"an unknown format tag", badFormat, false, ""},
     };
     for (const Case& c : cases) {

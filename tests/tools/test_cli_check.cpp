@@ -93,7 +93,7 @@ TEST_F(CliCheckTest, JsonListsMissingDamagedAndMaterial)
         EXPECT_EQ(damaged[i].toObject()["name"].toString().toStdString(), names[i]);
         EXPECT_FALSE(damaged[i].toObject()["reason"].toString().isEmpty()) << names[i];
     }
-    EXPECT_NE(damaged[2].toObject()["reason"].toString().toStdString().find("claims 1073741824 bytes"),
+    EXPECT_NE(damaged[2].toObject()["reason"].toString().toStdString().find("declares 1073741824 bytes"),
               std::string::npos)
         << run.out;
 }
