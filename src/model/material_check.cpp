@@ -47,13 +47,20 @@ bool OneEditApart(std::string_view a, std::string_view b)
     return a.substr(i) == b.substr(i + 1);
 }
 
-// The keyword a first word was most likely meant to be: the same letters in
-// another case, or one letter off. Nothing for a keyword itself.
-std::string_view NearKeyword(std::string_view word)
+// True when `word` is most likely a mistyped `keyword`: the same letters in
+// another case, or one letter off. False for the keyword itself.
+bool IsNear(std::string_view word, std::string_view keyword)
 {
     const std::string upper = UpperCp1250(word);
+    return word != keyword && (upper == keyword || OneEditApart(upper, keyword));
+}
+
+// The keyword a first word was most likely meant to be; nothing for a
+// keyword itself or a word unlike any.
+std::string_view NearKeyword(std::string_view word)
+{
     for (const std::string_view keyword : kKeywords)
-        if (word != keyword && (upper == keyword || OneEditApart(upper, keyword)))
+        if (IsNear(word, keyword))
             return keyword;
     return {};
 }
@@ -122,6 +129,10 @@ private:
         CloseLevel();
         levels_.push_back({number, 0, {}});
         gapInside_ = words_.size() > 1 && words_[1] == kGapInsideWord;
+        if (words_.size() > 1 && !gapInside_ && IsNear(words_[1], kGapInsideWord))
+            Warning(number, Quoted(words_[1]) + " is not " + std::string(kGapInsideWord) +
+                                ", so this level keeps the gap at the end of the sentence; did you mean " +
+                                std::string(kGapInsideWord) + "?");
     }
 
     void CloseLevel()

@@ -53,6 +53,10 @@ const Case kCases[] = {
      "POZIOM 1\nPOJEDYNCZE 1 sukienka\nTa ... jest czerwona. sukienka\n"
      "POZIOM OKRESLENIA\nPOJEDYNCZE 1 sukienka\nTa ... jest czerwona. sukienka\n",
      {{3, W, "\"...\" in a level without the gap inside the sentence"}}},
+    {"a mistyped OKRESLENIA keeps the gap at the end",
+     "POZIOM OKREŚLENIA\nPOJEDYNCZE 1 kot\n1. Kot śpi.\nPOZIOM okreslenia\nPOJEDYNCZE 1 pies\n1. Pies je.\n"
+     "POZIOM 2\nPOJEDYNCZE 1 mysz\n1. Mysz je.\n",
+     {{1, W, "\"OKREŚLENIA\" is not OKRESLENIA"}, {4, W, "did you mean OKRESLENIA?"}}},
     {"carriage returns without line feeds", "POZIOM 1\rPOJEDYNCZE 1 kot\r1. Kot śpi.\r",
      {{1, E, "carriage returns only"}, {0, E, "no item"}}},
     {"carriage returns before line feeds are fine", "POZIOM 1\r\nPOJEDYNCZE 1 kot\r\n1. Kot śpi.\r\n", {}},
