@@ -79,6 +79,12 @@ void WriteStdout(std::string_view text);
 // with the step and the reason on failure.
 void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// Where a file written whole should go: `path` itself when nothing or a
+// regular file stands there, the file a link points to when it is a link to
+// one. CliError for anything else (a device such as /dev/stdout, a FIFO, a
+// folder): the file would be renamed over it and replace it.
+std::filesystem::path RegularFileTarget(const std::filesystem::path& path);
+
 // Opens an archive for a command. The commands work on the records that can
 // be read, as the module does: damage is said on standard error (which
 // records were dropped, which entries lie outside the file). CliError when
