@@ -95,13 +95,15 @@ PackReport CheckPack(RESDATFILE& archive)
     if (index < 0) {
         report.logMessage = kLoadFailed;
         report.material.push_back({0, MaterialFinding::Severity::Error,
-                                   "the archive has no material entry " + std::string(kMaterialEntry)});
+                                   "the archive has no material entry " + std::string(kMaterialEntry),
+                                   "archiwum nie zawiera materiału " + std::string(kMaterialEntry)});
         return report;
     }
     if (!archive.ReadEntry(index, bytes)) {
         report.logMessage = kLoadFailed;
         report.material.push_back({0, MaterialFinding::Severity::Error,
-                                   "the material entry " + std::string(kMaterialEntry) + " cannot be read"});
+                                   "the material entry " + std::string(kMaterialEntry) + " cannot be read",
+                                   "nie można odczytać materiału " + std::string(kMaterialEntry)});
         return report;
     }
     report.material = CheckMaterial(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

@@ -91,6 +91,7 @@ TEST(MaterialCheck, FindsWhatWouldGoWrongWithItsLine)
             EXPECT_EQ(found[i].line, c.findings[i].line) << found[i].message;
             EXPECT_EQ(found[i].severity, c.findings[i].severity) << found[i].message;
             EXPECT_NE(found[i].message.find(c.findings[i].says), std::string::npos) << found[i].message;
+            EXPECT_FALSE(found[i].polish.empty()) << found[i].message;
         }
         const bool errors = std::any_of(c.findings.begin(), c.findings.end(),
                                         [](const Expected& e) { return e.severity == E; });
@@ -104,6 +105,9 @@ TEST(MaterialCheck, QuotesTheMaterialsWordsInUtf8)
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].message, "\"KATEGORJA\" is not a keyword, so this line is read as a comment; "
                                 "did you mean KATEGORIA?");
+    // The host shows findings in a window, in Polish.
+    EXPECT_EQ(found[0].polish, "\"KATEGORJA\" nie jest słowem kluczowym, więc ten wiersz zostanie pominięty jak "
+                               "komentarz; czy chodziło o KATEGORIA?");
     const auto polish = CheckMaterial(Utf8ToCp1250("POZIOM 1\nPOJEDYNCZE ż kot\n"));
     ASSERT_EQ(polish.size(), 3u);  // the count, the empty level, no item
     EXPECT_EQ(polish[1].line, 2);
