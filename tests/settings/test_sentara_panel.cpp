@@ -12,9 +12,12 @@
 #include "support/params_text.h"
 #include "toolkit/toolkit.h"
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -575,6 +578,76 @@ TEST(PanelSettingsLink, SelectsTheFirstCategoryWhenNoneIs)
     form.CBKategoria->SetItemIndex(6);
     link.EnsureCategorySelected();
     EXPECT_EQ(link.Read().categoryIndex, 6);
+}
+
+} // namespace
+} // namespace sentara
+
+namespace sentara {
+namespace {
+
+// The names Tab visits from `first` on, with real Tab presses, until it
+// comes back to `first` (or 60 stops).
+std::vector<std::string> TabWalk(tk::TControl& first)
+{
+    std::vector<std::string> names;
+    first.SetFocus();
+    for (int i = 0; i < 60; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        tk::TControl* control = focused != nullptr ? tk::TControl::FromWidget(focused) : nullptr;
+        if (control == nullptr || (i > 0 && control == &first))
+            break;
+        names.push_back(control->Name());
+        tk::PressKey(control, tk::vk::Tab);
+    }
+    return names;
+}
+
+// Down the left column (basic settings, material, options), then the middle
+// one (hints, thresholds), then the right one (feedback, work mode, devices);
+// switched-off, hidden and read-only fields are passed over.
+const std::vector<std::string> kPanelTabOrder = {
+    "SentaraCkPoziom", "SentaraEPoziom", "SentaraECzasTreningu", "SentaraCkCzasReakcji",
+    "SentaraCBInfoPanel", "SentaraCBSzybkosc", "SentaraCkKategoria", "SentaraRBPojedyncze", "SentaraRBGrupy",
+    "SentaraCkLitera", "Sentara16", "Sentara19", "SentaraCkPrezentacjaSluchowaZdan",
+    "SentaraEPoziomWyzszy", "SentaraEPoziomNizszy", "SentaraCkInformacjaWzrokowa", "SentaraCkInformacjaSluchowa",
+    "SentaraCkInformacjaZmianyPoziomu", "SentaraRBNadzorowany", "SentaraRBSamodzielny", "SentaraCkKlawiatura", "SentaraCkPanel",
+    "SentaraCkMysz", "SentaraCkEkran",
+};
+
+TEST(TabOrder, DownEachColumnThenTheDialogButtons)
+{
+    TSentaraPanelForm form;
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    std::vector<std::string> expected = kPanelTabOrder;
+    expected.push_back(form.BAnuluj->Name());
+    expected.push_back(form.BZastosuj->Name());
+    EXPECT_EQ(TabWalk(*form.CkPoziom), expected);
+    // Controls switched on join in their places, those switched off leave.
+    form.CkCzasReakcji->Click();
+    form.CkKategoria->Click();  // the level edit goes off
+    auto at = [&](const char* name) { return std::find(expected.begin(), expected.end(), name); };
+    expected.erase(at("SentaraEPoziom"));
+    expected.insert(at("SentaraCkCzasReakcji") + 1, "SentaraECzasReakcji");
+    expected.insert(at("SentaraCkKategoria") + 1, "SentaraCBKategoria");
+    EXPECT_EQ(TabWalk(*form.CkPoziom), expected);
+    form.Hide();
+}
+
+// The host places the panel alone in a window of its own: the order holds.
+TEST(TabOrder, HoldsWhenThePanelIsEmbedded)
+{
+    TSentaraPanelForm form;
+    QWidget host;
+    host.resize(700, 400);
+    form.Panel_Sentara->SetParentWidget(&host);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    std::vector<std::string> walk = TabWalk(*form.CkPoziom);
+    EXPECT_EQ(walk, kPanelTabOrder);
+    host.hide();
+    form.Panel_Sentara->SetParent(&form);
 }
 
 } // namespace

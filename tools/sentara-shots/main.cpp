@@ -1,7 +1,8 @@
 // sentara-shots OUTDIR
 //
 // Builds the control panel in the layouts the exercise uses (2, 11, 12 and
-// 13, with the loudspeaker and the clock and without them) at 1024 x 768 and
+// 13, with the loudspeaker and the clock and without them) and in the
+// right-block ones it does not use (0, 1, 5 to 9) at 1024 x 768 and
 // 1920 x 1080, each along the bottom of a plain window that also holds the
 // framed picture, plus status-text variants and the tempo dialog, and saves
 // every one as a PNG in OUTDIR. The fixed bitmaps come from the sample
@@ -175,6 +176,11 @@ int main(int argc, char** argv)
         {"layout13_both", 13, true, true, 80, 2, -1},  {"layout13_none", 13, false, false, 60, 1, -1},
         {"status_poprawic", 13, true, true, 80, 2, 3}, {"status_prawidlowe", 2, true, true, 40, 1, 4},
         {"status_dobrze", 11, true, false, 70, 2, 0},
+        // The right-block layouts, which the exercise does not use.
+        {"layout00_both", 0, true, true, 40, 2, -1},   {"layout01_both", 1, true, true, 40, 2, -1},
+        {"layout05_none", 5, false, false, 40, 2, -1}, {"layout06_both", 6, true, true, 40, 2, -1},
+        {"layout07_none", 7, false, false, 40, 2, -1}, {"layout08_both", 8, true, true, 50, 2, -1},
+        {"layout09_both", 9, true, true, 40, 2, -1},
     };
     bool ok = true;
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1920, 1080}})
