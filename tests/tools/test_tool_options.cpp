@@ -41,6 +41,8 @@ TEST(ToolOptions, UnknownOrMisplacedOptionsAreRefused)
                              "--tts", "x"}},
         {"sentara-shots", {"--bogus"}},
         {"sentara-shots", {out, "extra"}},
+        {"sentara-panel-shots", {"--bogus"}},
+        {"sentara-panel-shots", {out, "extra"}},
         {"sentara-window-shots", {"--bogus"}},
         {"sentara-window-shots", {out, "--size", "800x600"}},
         {"sentara-window-shots", {out, "800x600junk"}},
