@@ -72,7 +72,8 @@ std::vector<ArchiveEntry> CollectFolder(const fs::path& source, const fs::path& 
 {
     std::error_code error;
     if (!fs::is_directory(source, error))
-        throw CliError("the folder " + Shown(source) + " does not exist");
+        throw CliError(fs::exists(source, error) ? Shown(source) + " is not a folder"
+                                                 : "the folder " + Shown(source) + " does not exist");
     std::vector<fs::path> files;
     fs::recursive_directory_iterator it(source, error), end;
     for (; !error && it != end; it.increment(error))
