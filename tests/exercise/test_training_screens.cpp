@@ -330,7 +330,8 @@ TEST(TrainingScreens, CaptionOnThePictureInLowerCase)
     });
 }
 
-TEST(TrainingScreens, NumericPadStarAsksForTheTempoThatThenDividesTheCountdowns)
+// The numeric pad star asks for the tempo, which then divides the countdowns.
+TEST(TrainingScreens, StarAsksForTheTempo)
 {
     TrainingArchive archive;
     TrainingDriver driver(archive);

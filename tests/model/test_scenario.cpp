@@ -82,7 +82,8 @@ TEST_F(ScenarioInProgramFolder, MissingArchiveFailsTheMaterialAndSaysSo)
     EXPECT_NE(log.find("Wystąpił błąd przy ładowaniu zasobów."_cp), std::string::npos) << log;
 }
 
-TEST(Scenario, LoadsMaterialFromTheGivenArchiveAndReportsMissingResources)
+// Loads the material from the given archive and reports the missing resources.
+TEST(Scenario, LoadsMaterialReportsMissing)
 {
     const ArchiveFile file({
         {"orv_Sentaraekst.txt",
