@@ -1,0 +1,1008 @@
+#include "material_tab.h"
+
+#include "picture_crop_dialog.h"
+#include "picture_import.h"
+#include "recording_dialog.h"
+#include "sentence_recordings.h"
+
+#include "platform/sound_device.h"
+#include "platform/text.h"
+#include "speech.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace sentara::editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLevelRole = Qt::UserRole;
+constexpr int kItemRole = Qt::UserRole + 1;
+
+QString U(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+std::string S(const QString& text)
+{
+    return text.toStdString();
+}
+
+fs::path PathOf(const QString& text)
+{
+    return fs::path(text.toStdString());
+}
+
+QString ShownSentence(const Sentence& sentence, bool gapInside)
+{
+    return U(SentenceLine(sentence, gapInside));
+}
+
+QString OriginLabel(RecordingOrigin origin)
+{
+    switch (origin) {
+    case RecordingOrigin::Own: return QStringLiteral("własne");
+    case RecordingOrigin::Generated: return QStringLiteral("wygenerowane");
+    case RecordingOrigin::FromPack: return QStringLiteral("w paczce");
+    case RecordingOrigin::Missing: break;
+    }
+    return QStringLiteral("brak");
+}
+
+// A form counts as there only when every name it is looked up by is.
+RecordingOrigin FormOrigin(const MaterialProject& project, const FormRecording& form)
+{
+    for (const std::string& name : form.names)
+        if (!project.Has(name))
+            return RecordingOrigin::Missing;
+    return form.names.empty() ? RecordingOrigin::Missing : project.OriginOf(form.names.front());
+}
+
+void StoreForm(MaterialProject& project, const FormRecording& form, const std::vector<std::uint8_t>& wave,
+               RecordingOrigin origin)
+{
+    for (const std::string& name : form.names)
+        project.PutRecording(name, wave, origin);
+}
+
+} // namespace
+
+MaterialTab::MaterialTab(fs::path packInUse, QWidget* parent)
+    : QWidget(parent),
+      packInUse_(std::move(packInUse)),
+      findingsCheck_(&EditorFindings),
+      title_(new QLabel),
+      tree_(new QTreeWidget),
+      pages_(new QStackedWidget),
+      picture_(new QLineEdit),
+      caption_(new QLineEdit),
+      pictureView_(new QLabel),
+      rule_(new QLabel),
+      recordings_(new QTreeWidget),
+      levelKeyword_(new QComboBox),
+      levelWords_(new QLineEdit),
+      levelRule_(new QLabel),
+      findings_(new QListWidget),
+      progress_(new QProgressBar),
+      trial_(new QPushButton(QStringLiteral("Wypróbuj")))
+{
+    setObjectName(QStringLiteral("materialTab"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(BuildToolbar());
+    title_->setObjectName(QStringLiteral("materialTitle"));
+    layout->addWidget(title_);
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(BuildTree());
+    auto* empty = new QLabel(QStringLiteral("Proszę otworzyć paczkę albo folder z materiałem."));
+    empty->setAlignment(Qt::AlignCenter);
+    pages_->addWidget(empty);
+    pages_->addWidget(BuildItemPage());
+    pages_->addWidget(BuildLevelPage());
+    splitter->addWidget(pages_);
+    splitter->addWidget(BuildFindings());
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(2, 2);
+    layout->addWidget(splitter, 1);
+
+    progress_->setObjectName(QStringLiteral("saveProgress"));
+    progress_->setFormat(QStringLiteral("Zapisywanie paczki: %p%"));
+    progress_->hide();
+    layout->addWidget(progress_);
+    RefreshTree();
+}
+
+MaterialTab::~MaterialTab()
+{
+    if (player_)
+        player_->Stop();
+}
+
+QWidget* MaterialTab::BuildToolbar()
+{
+    auto* bar = new QWidget;
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto add = [row](const QString& text, const char* name, auto slot) {
+        auto* button = new QPushButton(text);
+        button->setObjectName(QLatin1String(name));
+        row->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, slot);
+        return button;
+    };
+    add(QStringLiteral("Otwórz paczkę w użyciu"), "openInUse", [this] { OpenPack(packInUse_); });
+    add(QStringLiteral("Otwórz paczkę…"), "openPack", [this] {
+        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz paczkę"), QString(),
+                                                          QStringLiteral("Paczki (*.dat)"));
+        if (!file.isEmpty())
+            OpenPack(PathOf(file));
+    });
+    add(QStringLiteral("Otwórz folder…"), "openFolder", [this] {
+        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Otwórz folder z materiałem"));
+        if (!folder.isEmpty())
+            OpenFolder(PathOf(folder));
+    });
+    add(QStringLiteral("Zapisz"), "save", [this] { Save(); });
+    add(QStringLiteral("Zapisz jako…"), "saveAs", [this] { SaveAs(); });
+    add(QStringLiteral("Eksportuj folder…"), "export", [this] { Export(); });
+    row->addStretch(1);
+    trial_->setObjectName(QStringLiteral("trial"));
+    trial_->setEnabled(false);
+    connect(trial_, &QPushButton::clicked, this, [this] { Trial(); });
+    row->addWidget(trial_);
+    return bar;
+}
+
+QWidget* MaterialTab::BuildTree()
+{
+    auto* box = new QGroupBox(QStringLiteral("Poziomy i kategorie"));
+    auto* layout = new QVBoxLayout(box);
+    tree_->setObjectName(QStringLiteral("materialTree"));
+    tree_->setHeaderHidden(true);
+    layout->addWidget(tree_, 1);
+    connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        if (filling_ || current == nullptr)
+            return;
+        level_ = current->data(0, kLevelRole).toInt();
+        item_ = current->data(0, kItemRole).toInt();
+        ShowSelection();
+    });
+    auto* buttons = new QGridLayout;
+    auto add = [this, buttons](const QString& text, int r, int c, auto slot) {
+        auto* button = new QPushButton(text);
+        buttons->addWidget(button, r, c);
+        connect(button, &QPushButton::clicked, this, slot);
+    };
+    add(QStringLiteral("Dodaj poziom"), 0, 0, [this] { AddLevel(); });
+    add(QStringLiteral("Dodaj ćwiczenie"), 0, 1, [this] { AddItem(); });
+    add(QStringLiteral("W górę"), 1, 0, [this] { MoveSelected(-1); });
+    add(QStringLiteral("W dół"), 1, 1, [this] { MoveSelected(1); });
+    add(QStringLiteral("Usuń"), 2, 0, [this] { RemoveSelected(); });
+    layout->addLayout(buttons);
+    return box;
+}
+
+QWidget* MaterialTab::BuildItemPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+
+    auto* header = new QGroupBox(QStringLiteral("Obrazek"));
+    auto* headerRow = new QHBoxLayout(header);
+    pictureView_->setObjectName(QStringLiteral("pictureView"));
+    pictureView_->setFixedSize(128, 128);
+    pictureView_->setAlignment(Qt::AlignCenter);
+    pictureView_->setFrameShape(QFrame::Box);
+    headerRow->addWidget(pictureView_);
+    auto* form = new QFormLayout;
+    picture_->setObjectName(QStringLiteral("pictureName"));
+    caption_->setObjectName(QStringLiteral("caption"));
+    caption_->setPlaceholderText(QStringLiteral("jak nazwa obrazka"));
+    form->addRow(QStringLiteral("Nazwa obrazka:"), picture_);
+    form->addRow(QStringLiteral("Podpis:"), caption_);
+    auto* pictureButtons = new QHBoxLayout;
+    auto* choose = new QPushButton(QStringLiteral("Wybierz plik…"));
+    auto* word = new QPushButton(QStringLiteral("Karta ze słowem"));
+    auto* emoji = new QPushButton(QStringLiteral("Karta z emoji…"));
+    pictureButtons->addWidget(choose);
+    pictureButtons->addWidget(word);
+    pictureButtons->addWidget(emoji);
+    form->addRow(pictureButtons);
+    headerRow->addLayout(form, 1);
+    layout->addWidget(header);
+    connect(picture_, &QLineEdit::textEdited, this, [this] { HeaderEdited(); });
+    connect(caption_, &QLineEdit::textEdited, this, [this] { HeaderEdited(); });
+    connect(choose, &QPushButton::clicked, this, [this] { ChooseImageFile(); });
+    connect(word, &QPushButton::clicked, this, [this] { MakeCard(false); });
+    connect(emoji, &QPushButton::clicked, this, [this] { MakeCard(true); });
+
+    auto* sentences = new QGroupBox(QStringLiteral("Zdania"));
+    auto* grid = new QGridLayout(sentences);
+    grid->addWidget(new QLabel(QStringLiteral("Przed luką")), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Odpowiedź")), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Po luce")), 0, 3);
+    for (int i = 0; i < kMaxSentences; ++i) {
+        SentenceRow& row = rows_[static_cast<std::size_t>(i)];
+        row.number = new QLabel(QStringLiteral("%1.").arg(i + 1));
+        row.before = new QLineEdit;
+        row.answer = new QLineEdit;
+        row.after = new QLineEdit;
+        row.before->setObjectName(QStringLiteral("before%1").arg(i));
+        row.answer->setObjectName(QStringLiteral("answer%1").arg(i));
+        row.after->setObjectName(QStringLiteral("after%1").arg(i));
+        row.after->setMaximumWidth(160);
+        auto* up = new QPushButton(QStringLiteral("↑"));
+        auto* down = new QPushButton(QStringLiteral("↓"));
+        auto* remove = new QPushButton(QStringLiteral("Usuń"));
+        up->setMaximumWidth(28);
+        down->setMaximumWidth(28);
+        grid->addWidget(row.number, i + 1, 0);
+        grid->addWidget(row.before, i + 1, 1);
+        grid->addWidget(row.answer, i + 1, 2);
+        grid->addWidget(row.after, i + 1, 3);
+        grid->addWidget(up, i + 1, 4);
+        grid->addWidget(down, i + 1, 5);
+        grid->addWidget(remove, i + 1, 6);
+        row.buttons = {up, down, remove};
+        for (QLineEdit* edit : {row.before, row.answer, row.after})
+            connect(edit, &QLineEdit::textEdited, this, [this, i] { SentenceEdited(i); });
+        connect(up, &QPushButton::clicked, this, [this, i] { MoveSentence(i, -1); });
+        connect(down, &QPushButton::clicked, this, [this, i] { MoveSentence(i, 1); });
+        connect(remove, &QPushButton::clicked, this, [this, i] { RemoveSentence(i); });
+    }
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 1);
+    auto* addSentence = new QPushButton(QStringLiteral("Dodaj zdanie"));
+    addSentence->setObjectName(QStringLiteral("addSentence"));
+    connect(addSentence, &QPushButton::clicked, this, [this] { AddSentence(); });
+    grid->addWidget(addSentence, kMaxSentences + 1, 1, 1, 1, Qt::AlignLeft);
+    rule_->setObjectName(QStringLiteral("rule"));
+    rule_->setWordWrap(true);
+    rule_->setStyleSheet(QStringLiteral("color: #a00000;"));
+    grid->addWidget(rule_, kMaxSentences + 2, 0, 1, 7);
+    layout->addWidget(sentences);
+
+    auto* sounds = new QGroupBox(QStringLiteral("Nagrania"));
+    auto* soundLayout = new QVBoxLayout(sounds);
+    recordings_->setObjectName(QStringLiteral("recordings"));
+    recordings_->setColumnCount(3);
+    recordings_->setHeaderLabels({QStringLiteral("Zdanie"), QStringLiteral("Forma"), QStringLiteral("Nagranie")});
+    recordings_->setRootIsDecorated(false);
+    recordings_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    soundLayout->addWidget(recordings_, 1);
+    auto* soundButtons = new QHBoxLayout;
+    const std::pair<QString, std::function<void()>> actions[] = {
+        {QStringLiteral("Nagraj…"), [this] { RecordSelected(); }},
+        {QStringLiteral("Odtwórz"), [this] { PlaySelected(); }},
+        {QStringLiteral("Generuj (espeak-ng)"), [this] { GenerateSelected(false); }},
+        {QStringLiteral("Generuj wszystkie brakujące"), [this] { GenerateSelected(true); }},
+    };
+    for (const auto& [text, action] : actions) {
+        auto* button = new QPushButton(text);
+        soundButtons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, action);
+    }
+    soundButtons->addStretch(1);
+    soundLayout->addLayout(soundButtons);
+    layout->addWidget(sounds, 1);
+    return page;
+}
+
+QWidget* MaterialTab::BuildLevelPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* box = new QGroupBox(QStringLiteral("Wiersz poziomu"));
+    auto* form = new QFormLayout(box);
+    levelKeyword_->addItems({QStringLiteral("POZIOM"), QStringLiteral("KATEGORIA")});
+    levelKeyword_->setObjectName(QStringLiteral("levelKeyword"));
+    levelWords_->setObjectName(QStringLiteral("levelWords"));
+    form->addRow(QStringLiteral("Rodzaj:"), levelKeyword_);
+    form->addRow(QStringLiteral("Dalsze słowa:"), levelWords_);
+    auto* hint = new QLabel(QStringLiteral(
+        "Słowo OKRESLENIA stawia lukę w środku zdania; tak jest też na poziomach 19–22."));
+    hint->setWordWrap(true);
+    form->addRow(hint);
+    levelRule_->setWordWrap(true);
+    levelRule_->setStyleSheet(QStringLiteral("color: #a00000;"));
+    form->addRow(levelRule_);
+    layout->addWidget(box);
+    layout->addStretch(1);
+    connect(levelKeyword_, &QComboBox::activated, this, [this] { LevelEdited(); });
+    connect(levelWords_, &QLineEdit::textEdited, this, [this] { LevelEdited(); });
+    return page;
+}
+
+QWidget* MaterialTab::BuildFindings()
+{
+    auto* box = new QGroupBox(QStringLiteral("Do uzupełnienia"));
+    auto* layout = new QVBoxLayout(box);
+    findings_->setObjectName(QStringLiteral("findings"));
+    findings_->setWordWrap(true);
+    layout->addWidget(findings_);
+    connect(findings_, &QListWidget::itemActivated, this, [this](QListWidgetItem* entry) {
+        const int row = findings_->row(entry);
+        if (row < 0 || row >= static_cast<int>(findingList_.size()))
+            return;
+        const Finding& finding = findingList_[static_cast<std::size_t>(row)];
+        if (finding.level >= 0)
+            Select(finding.level, finding.item);
+    });
+    connect(findings_, &QListWidget::itemClicked, findings_, &QListWidget::itemActivated);
+    return box;
+}
+
+bool MaterialTab::OpenPack(const fs::path& pack)
+{
+    if (modified_ && !Confirm(QStringLiteral("Materiał"),
+                              QStringLiteral("Zmiany w otwartym materiale nie zostały zapisane. Otworzyć mimo to?")))
+        return false;
+    try {
+        Adopt(MaterialProject::OpenPack(pack));
+        savedPack_ = pack;
+        return true;
+    } catch (const std::exception& error) {
+        Message(QStringLiteral("Otwieranie paczki"), U(error.what()));
+        return false;
+    }
+}
+
+bool MaterialTab::OpenFolder(const fs::path& folder)
+{
+    if (modified_ && !Confirm(QStringLiteral("Materiał"),
+                              QStringLiteral("Zmiany w otwartym materiale nie zostały zapisane. Otworzyć mimo to?")))
+        return false;
+    try {
+        Adopt(MaterialProject::OpenFolder(folder));
+        savedPack_.clear();
+        return true;
+    } catch (const std::exception& error) {
+        Message(QStringLiteral("Otwieranie folderu"), U(error.what()));
+        return false;
+    }
+}
+
+void MaterialTab::Adopt(MaterialProject project)
+{
+    project_ = std::move(project);
+    modified_ = false;
+    level_ = project_->document.levels().empty() ? -1 : 0;
+    item_ = -1;
+    RefreshTree();
+    RefreshFindings();
+    ShowSelection();
+}
+
+void MaterialTab::SetFindingsCheck(FindingsCheck check)
+{
+    findingsCheck_ = std::move(check);
+    RefreshFindings();
+}
+
+void MaterialTab::SetTrialStarter(TrialStarter starter)
+{
+    trialStarter_ = std::move(starter);
+    trial_->setEnabled(project_ && trialStarter_);
+}
+
+void MaterialTab::Select(int p, int k)
+{
+    level_ = p;
+    item_ = k;
+    RefreshTree();
+    ShowSelection();
+}
+
+void MaterialTab::RefreshTree()
+{
+    filling_ = true;
+    tree_->clear();
+    QTreeWidgetItem* current = nullptr;
+    if (project_) {
+        const MaterialDocument& doc = project_->document;
+        QString where = project_->source.empty() ? QStringLiteral("nowy materiał") : U(project_->source.string());
+        title_->setText(QStringLiteral("<b>%1</b>%2").arg(where.toHtmlEscaped(),
+                                                          modified_ ? QStringLiteral(" (zmieniony)") : QString()));
+        for (int p = 0; p < static_cast<int>(doc.levels().size()); ++p) {
+            const Level& level = doc.level(p);
+            auto* node = new QTreeWidgetItem(tree_);
+            node->setText(0, QStringLiteral("%1. %2 %3 (%4)%5")
+                                 .arg(p + 1)
+                                 .arg(U(level.keyword), U(level.words))
+                                 .arg(level.items.size())
+                                 .arg(doc.GapInside(p) ? QStringLiteral(", luka w środku") : QString()));
+            node->setData(0, kLevelRole, p);
+            node->setData(0, kItemRole, -1);
+            if (p == level_ && item_ < 0)
+                current = node;
+            for (int k = 0; k < static_cast<int>(level.items.size()); ++k) {
+                const Item& item = level.items[static_cast<std::size_t>(k)];
+                auto* leaf = new QTreeWidgetItem(node);
+                const QString first = item.broken() ? QStringLiteral("uszkodzony wpis: ") + U(item.brokenReason)
+                                      : ShownSentence(item.sentences.front(), doc.GapInside(p));
+                leaf->setText(0, QStringLiteral("%1 — %2").arg(U(item.broken() ? std::string("?") : item.picture),
+                                                               first));
+                leaf->setData(0, kLevelRole, p);
+                leaf->setData(0, kItemRole, k);
+                if (p == level_ && k == item_)
+                    current = leaf;
+            }
+            if (p == level_)
+                node->setExpanded(true);
+        }
+    } else {
+        title_->setText(QStringLiteral("Nie otwarto materiału."));
+    }
+    if (current)
+        tree_->setCurrentItem(current);
+    filling_ = false;
+    trial_->setEnabled(project_ && trialStarter_);
+}
+
+void MaterialTab::RefreshFindings()
+{
+    findings_->clear();
+    findingList_.clear();
+    if (!project_ || !findingsCheck_)
+        return;
+    findingList_ = findingsCheck_(*project_);
+    for (const Finding& finding : findingList_) {
+        const QString where = finding.line > 0 ? QStringLiteral("wiersz %1: ").arg(finding.line) : QString();
+        auto* row = new QListWidgetItem(where + U(finding.text), findings_);
+        row->setForeground(finding.kind == FindingKind::MaterialError ? QColor(0xa0, 0, 0) : QColor(0x80, 0x50, 0));
+    }
+    if (findingList_.empty())
+        new QListWidgetItem(QStringLiteral("Niczego nie brakuje."), findings_);
+}
+
+void MaterialTab::ShowSelection()
+{
+    if (!project_ || level_ < 0 || level_ >= static_cast<int>(project_->document.levels().size())) {
+        pages_->setCurrentIndex(0);
+        return;
+    }
+    if (item_ < 0) {
+        filling_ = true;
+        const Level& level = project_->document.level(level_);
+        levelKeyword_->setCurrentText(U(level.keyword));
+        levelWords_->setText(U(level.words));
+        levelRule_->clear();
+        filling_ = false;
+        pages_->setCurrentIndex(2);
+        return;
+    }
+    ShowItem(level_, item_);
+    pages_->setCurrentIndex(1);
+}
+
+void MaterialTab::ShowItem(int p, int k)
+{
+    const Item& item = project_->document.item(p, k);
+    const bool gapInside = project_->document.GapInside(p);
+    filling_ = true;
+    picture_->setText(U(item.picture));
+    caption_->setText(U(item.caption));
+    for (int i = 0; i < kMaxSentences; ++i) {
+        SentenceRow& row = rows_[static_cast<std::size_t>(i)];
+        const bool there = i < static_cast<int>(item.sentences.size());
+        for (QWidget* w : std::initializer_list<QWidget*>{row.number, row.before, row.answer, row.after})
+            w->setVisible(there);
+        for (QWidget* w : row.buttons)
+            w->setVisible(there);
+        if (!there)
+            continue;
+        const Sentence& sentence = item.sentences[static_cast<std::size_t>(i)];
+        row.before->setText(U(sentence.before));
+        row.answer->setText(U(sentence.answer));
+        row.after->setText(U(sentence.after));
+        row.after->setPlaceholderText(gapInside ? QStringLiteral("dalsze słowa") : QStringLiteral(". ! ?"));
+        for (QLineEdit* edit : {row.before, row.answer, row.after})
+            edit->setStyleSheet(QString());
+    }
+    rule_->setText(item.broken() ? QStringLiteral("Tego wpisu nie da się odczytać: %1 Proszę go usunąć i dodać od nowa.")
+                                       .arg(U(item.brokenReason))
+                                 : QString());
+    filling_ = false;
+    ShowPicture(item);
+    ShowRecordings(p, k);
+}
+
+void MaterialTab::ShowPicture(const Item& item)
+{
+    QPixmap pixmap;
+    if (const auto* bytes = project_->Entry(PictureEntryName(item.picture)))
+        pixmap.loadFromData(bytes->data(), static_cast<uint>(bytes->size()));
+    if (pixmap.isNull()) {
+        pictureView_->setPixmap(QPixmap());
+        pictureView_->setText(QStringLiteral("brak obrazka"));
+    } else {
+        pictureView_->setPixmap(pixmap.scaled(pictureView_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+void MaterialTab::ShowRecordings(int p, int k)
+{
+    recordings_->clear();
+    const Item& item = project_->document.item(p, k);
+    if (item.broken())
+        return;
+    const CCwSentara loaded = LoaderItem(item, project_->document.GapInside(p));
+    for (int i = 0; i < loaded.sentenceCount; ++i)
+        for (const FormRecording& form : SentenceRecordings(loaded, i)) {
+            const RecordingOrigin origin = FormOrigin(*project_, form);
+            auto* row = new QTreeWidgetItem(recordings_);
+            row->setText(0, QStringLiteral("%1. %2").arg(i + 1).arg(U(form.spokenText)));
+            row->setText(1, QString::fromUtf8(FormLabel(form.form)));
+            row->setText(2, OriginLabel(origin));
+            row->setData(0, Qt::UserRole, i);
+            row->setData(1, Qt::UserRole, form.form == RecordingForm::CutOff ? 0 : 1);
+            if (origin == RecordingOrigin::Missing)
+                row->setForeground(2, QColor(0xa0, 0, 0));
+        }
+    if (recordings_->topLevelItemCount() > 0)
+        recordings_->setCurrentItem(recordings_->topLevelItem(0));
+}
+
+void MaterialTab::Changed()
+{
+    modified_ = true;
+    RefreshTree();
+    RefreshFindings();
+    emit documentChanged();
+}
+
+void MaterialTab::ShowRule(const EditError& error)
+{
+    rule_->setText(error ? U(*error) : QString());
+}
+
+void MaterialTab::Message(const QString& title, const QString& text)
+{
+    lastMessage_ = text;
+    if (!quiet_)
+        QMessageBox::warning(this, title, text);
+}
+
+bool MaterialTab::Confirm(const QString& title, const QString& text)
+{
+    if (quiet_)
+        return true;
+    return QMessageBox::question(this, title, text) == QMessageBox::Yes;
+}
+
+void MaterialTab::HeaderEdited()
+{
+    if (filling_ || !project_ || item_ < 0)
+        return;
+    const EditError error = project_->document.SetHeader(level_, item_, S(picture_->text()), S(caption_->text()));
+    ShowRule(error);
+    picture_->setStyleSheet(error ? QStringLiteral("background: #ffd8d8;") : QString());
+    if (!error) {
+        ShowPicture(project_->document.item(level_, item_));
+        Changed();
+    }
+}
+
+void MaterialTab::SentenceEdited(int i)
+{
+    if (filling_ || !project_ || item_ < 0)
+        return;
+    const SentenceRow& row = rows_[static_cast<std::size_t>(i)];
+    const Sentence typed{S(row.before->text()), S(row.answer->text()), S(row.after->text())};
+    const EditError error = project_->document.SetSentence(level_, item_, i, typed);
+    ShowRule(error);
+    for (QLineEdit* edit : {row.before, row.answer, row.after})
+        edit->setStyleSheet(error ? QStringLiteral("background: #ffd8d8;") : QString());
+    if (!error) {
+        // The closing mark the rule added shows at once; the words typed stay.
+        const Sentence& stored = project_->document.item(level_, item_).sentences[static_cast<std::size_t>(i)];
+        if (row.after->text().trimmed().isEmpty() && !stored.after.empty()) {
+            filling_ = true;
+            row.after->setText(U(stored.after));
+            filling_ = false;
+        }
+        std::vector<std::string> notes = SentenceNotes(stored);
+        if (!notes.empty())
+            rule_->setText(U(notes.front()));
+        ShowRecordings(level_, item_);
+        Changed();
+    }
+}
+
+void MaterialTab::LevelEdited()
+{
+    if (filling_ || !project_ || level_ < 0)
+        return;
+    const EditError error =
+        project_->document.SetLevelLine(level_, S(levelKeyword_->currentText()), S(levelWords_->text()));
+    levelRule_->setText(error ? U(*error) : QString());
+    if (!error)
+        Changed();
+}
+
+void MaterialTab::AddLevel()
+{
+    if (!project_)
+        return;
+    const int at = static_cast<int>(project_->document.levels().size());
+    if (const EditError error = project_->document.AddLevel(at, "POZIOM", std::to_string(at + 1))) {
+        Message(QStringLiteral("Nowy poziom"), U(*error));
+        return;
+    }
+    level_ = at;
+    item_ = -1;
+    Changed();
+    ShowSelection();
+}
+
+void MaterialTab::AddItem()
+{
+    if (!project_ || level_ < 0)
+        return;
+    Item item;
+    item.picture = "nowy obrazek";
+    item.sentences.push_back({"Tu jest nowe", "zdanie", "."});
+    const int at = item_ < 0 ? static_cast<int>(project_->document.level(level_).items.size()) : item_ + 1;
+    if (const EditError error = project_->document.AddItem(level_, at, item)) {
+        Message(QStringLiteral("Nowe ćwiczenie"), U(*error));
+        return;
+    }
+    item_ = at;
+    Changed();
+    ShowSelection();
+    picture_->setFocus();
+    picture_->selectAll();
+}
+
+void MaterialTab::AddSentence()
+{
+    if (!project_ || item_ < 0)
+        return;
+    const int at = static_cast<int>(project_->document.item(level_, item_).sentences.size());
+    if (const EditError error = project_->document.AddSentence(level_, item_, at, {"Tu jest nowe", "zdanie", ""})) {
+        ShowRule(error);
+        return;
+    }
+    Changed();
+    ShowItem(level_, item_);
+    rows_[static_cast<std::size_t>(at)].before->setFocus();
+}
+
+void MaterialTab::MoveSelected(int step)
+{
+    if (!project_ || level_ < 0)
+        return;
+    MaterialDocument& doc = project_->document;
+    EditError error;
+    if (item_ < 0) {
+        const int to = level_ + step;
+        if (to < 0 || to >= static_cast<int>(doc.levels().size()))
+            return;
+        error = doc.MoveLevel(level_, to);
+        if (!error)
+            level_ = to;
+    } else {
+        // Past the first or last item the item goes on to the next level.
+        int toLevel = level_;
+        int toItem = item_ + step;
+        if (toItem < 0) {
+            if (--toLevel < 0)
+                return;
+            toItem = static_cast<int>(doc.level(toLevel).items.size());
+        } else if (toItem >= static_cast<int>(doc.level(level_).items.size())) {
+            if (++toLevel >= static_cast<int>(doc.levels().size()))
+                return;
+            toItem = 0;
+        }
+        error = doc.MoveItem(level_, item_, toLevel, toItem);
+        if (!error) {
+            level_ = toLevel;
+            item_ = toItem;
+        }
+    }
+    if (error) {
+        Message(QStringLiteral("Przenoszenie"), U(*error));
+        return;
+    }
+    Changed();
+    ShowSelection();
+}
+
+void MaterialTab::MoveSentence(int i, int step)
+{
+    if (!project_ || item_ < 0)
+        return;
+    const int to = i + step;
+    if (to < 0 || to >= static_cast<int>(project_->document.item(level_, item_).sentences.size()))
+        return;
+    if (const EditError error = project_->document.MoveSentence(level_, item_, i, to)) {
+        ShowRule(error);
+        return;
+    }
+    Changed();
+    ShowItem(level_, item_);
+}
+
+void MaterialTab::RemoveSentence(int i)
+{
+    if (!project_ || item_ < 0)
+        return;
+    if (const EditError error = project_->document.RemoveSentence(level_, item_, i)) {
+        ShowRule(error);
+        return;
+    }
+    Changed();
+    ShowItem(level_, item_);
+}
+
+void MaterialTab::RemoveSelected()
+{
+    if (!project_ || level_ < 0)
+        return;
+    MaterialDocument& doc = project_->document;
+    const bool level = item_ < 0;
+    if (level && !Confirm(QStringLiteral("Usuwanie"),
+                          QStringLiteral("Usunąć poziom %1 razem z jego ćwiczeniami (%2)?")
+                              .arg(level_ + 1)
+                              .arg(doc.level(level_).items.size())))
+        return;
+    const EditError error = level ? doc.RemoveLevel(level_) : doc.RemoveItem(level_, item_);
+    if (error) {
+        Message(QStringLiteral("Usuwanie"), U(*error));
+        return;
+    }
+    if (level) {
+        level_ = std::min(level_, static_cast<int>(doc.levels().size()) - 1);
+    } else {
+        item_ = std::min(item_, static_cast<int>(doc.level(level_).items.size()) - 1);
+    }
+    Changed();
+    ShowSelection();
+}
+
+void MaterialTab::ChooseImageFile()
+{
+    if (!project_ || item_ < 0)
+        return;
+    const QString file = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Obrazek do ćwiczenia"), QString(),
+        QStringLiteral("Obrazy (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.tif *.tiff);;Wszystkie pliki (*)"));
+    if (file.isEmpty())
+        return;
+    try {
+        const QImage image = ReadImageFile(PathOf(file));
+        PictureCropDialog dialog(image, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        project_->Put(PictureEntryName(project_->document.item(level_, item_).picture),
+                      StoredPicture(image, dialog.square()));
+    } catch (const PictureImportError& error) {
+        Message(QStringLiteral("Obrazek"), U(error.what()));
+        return;
+    }
+    ShowPicture(project_->document.item(level_, item_));
+    Changed();
+}
+
+void MaterialTab::MakeCard(bool emoji)
+{
+    if (!project_ || item_ < 0)
+        return;
+    const Item& item = project_->document.item(level_, item_);
+    try {
+        std::vector<std::uint8_t> jpeg;
+        if (emoji) {
+            bool ok = false;
+            const QString text = QInputDialog::getText(this, QStringLiteral("Karta z emoji"),
+                                                       QStringLiteral("Emoji (np. 🐱):"), QLineEdit::Normal,
+                                                       QString(), &ok);
+            if (!ok || text.trimmed().isEmpty())
+                return;
+            jpeg = EmojiCard(S(text), item.picture);
+        } else {
+            jpeg = WordCard(item.caption.empty() ? item.picture : item.caption);
+        }
+        project_->Put(PictureEntryName(item.picture), std::move(jpeg));
+    } catch (const PictureImportError& error) {
+        Message(QStringLiteral("Obrazek"), U(error.what()));
+        return;
+    }
+    ShowPicture(project_->document.item(level_, item_));
+    Changed();
+}
+
+void MaterialTab::RecordSelected()
+{
+    QTreeWidgetItem* row = recordings_->currentItem();
+    if (!project_ || item_ < 0 || row == nullptr)
+        return;
+    const int i = row->data(0, Qt::UserRole).toInt();
+    const int form = row->data(1, Qt::UserRole).toInt();
+    const CCwSentara loaded = LoaderItem(project_->document.item(level_, item_), project_->document.GapInside(level_));
+    const FormRecording recording = SentenceRecordings(loaded, i)[static_cast<std::size_t>(form)];
+    RecordingDialog dialog(U(recording.spokenText), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.recording().samples.empty())
+        return;
+    StoreForm(*project_, recording, pack::EncodeWav(dialog.recording()), RecordingOrigin::Own);
+    ShowRecordings(level_, item_);
+    Changed();
+}
+
+void MaterialTab::PlaySelected()
+{
+    QTreeWidgetItem* row = recordings_->currentItem();
+    if (!project_ || item_ < 0 || row == nullptr)
+        return;
+    const int i = row->data(0, Qt::UserRole).toInt();
+    const int form = row->data(1, Qt::UserRole).toInt();
+    const CCwSentara loaded = LoaderItem(project_->document.item(level_, item_), project_->document.GapInside(level_));
+    const FormRecording recording = SentenceRecordings(loaded, i)[static_cast<std::size_t>(form)];
+    const std::vector<std::uint8_t>* wave = recording.names.empty() ? nullptr : project_->Entry(recording.names.front());
+    if (wave == nullptr) {
+        Message(QStringLiteral("Odtwarzanie"), QStringLiteral("Tego nagrania jeszcze nie ma."));
+        return;
+    }
+    if (!player_)
+        player_ = MakeSdlSoundDevice();
+    player_->Stop();
+    playing_ = *wave;
+    if (!player_->PlayMemory(playing_, PlayMode::Async))
+        Message(QStringLiteral("Odtwarzanie"), QStringLiteral("Nie można odtworzyć nagrania (brak urządzenia dźwiękowego?)."));
+}
+
+void MaterialTab::GenerateSelected(bool allMissing)
+{
+    if (!project_)
+        return;
+    // What to speak: the selected form, or every missing form of the material.
+    std::vector<FormRecording> wanted;
+    if (allMissing) {
+        const MaterialDocument& doc = project_->document;
+        for (int p = 0; p < static_cast<int>(doc.levels().size()); ++p)
+            for (const Item& item : doc.level(p).items) {
+                if (item.broken())
+                    continue;
+                const CCwSentara loaded = LoaderItem(item, doc.GapInside(p));
+                for (int i = 0; i < loaded.sentenceCount; ++i)
+                    for (const FormRecording& form : SentenceRecordings(loaded, i))
+                        if (FormOrigin(*project_, form) == RecordingOrigin::Missing)
+                            wanted.push_back(form);
+            }
+    } else {
+        QTreeWidgetItem* row = recordings_->currentItem();
+        if (item_ < 0 || row == nullptr)
+            return;
+        const CCwSentara loaded = LoaderItem(project_->document.item(level_, item_), project_->document.GapInside(level_));
+        wanted.push_back(SentenceRecordings(loaded, row->data(0, Qt::UserRole).toInt())
+                             [static_cast<std::size_t>(row->data(1, Qt::UserRole).toInt())]);
+    }
+    if (wanted.empty()) {
+        Message(QStringLiteral("Nagrania"), QStringLiteral("Niczego nie brakuje."));
+        return;
+    }
+    std::vector<std::string> texts;
+    for (const FormRecording& form : wanted)
+        texts.push_back(form.spokenText);
+    const fs::path cache = PathOf(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)) / "speech";
+    const pack::Speaker speaker({}, fs::temp_directory_path() / "orvalis-editor-speech", cache);
+    progress_->setFormat(QStringLiteral("Generowanie nagrań: %v z %m"));
+    progress_->setRange(0, static_cast<int>(texts.size()));
+    progress_->setValue(0);
+    progress_->show();
+    try {
+        const std::vector<pack::WaveSound> sounds =
+            pack::SpeakAll(speaker, texts, 1, [this](std::size_t done, std::size_t) {
+                progress_->setValue(static_cast<int>(done));
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
+        for (std::size_t n = 0; n < wanted.size(); ++n)
+            StoreForm(*project_, wanted[n], pack::EncodeWav(sounds[n]), RecordingOrigin::Generated);
+    } catch (const pack::SpeechError& error) {
+        progress_->hide();
+        Message(QStringLiteral("Nagrania"), QStringLiteral("Nie można wygenerować nagrań: %1").arg(U(error.what())));
+        return;
+    }
+    progress_->hide();
+    if (item_ >= 0)
+        ShowRecordings(level_, item_);
+    Changed();
+}
+
+bool MaterialTab::SavePackTo(const fs::path& pack)
+{
+    if (!project_)
+        return false;
+    progress_->setFormat(QStringLiteral("Zapisywanie paczki: %p%"));
+    progress_->setRange(0, 1000);
+    progress_->setValue(0);
+    progress_->show();
+    try {
+        project_->SavePack(pack, [this](std::uint64_t done, std::uint64_t total) {
+            progress_->setValue(total == 0 ? 1000 : static_cast<int>(done * 1000 / total));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    } catch (const ProjectError& error) {
+        progress_->hide();
+        Message(QStringLiteral("Zapisywanie"), U(error.what()));
+        return false;
+    }
+    progress_->hide();
+    savedPack_ = pack;
+    project_->source = pack;
+    modified_ = false;
+    RefreshTree();
+    return true;
+}
+
+void MaterialTab::Save()
+{
+    if (!project_)
+        return;
+    if (savedPack_.empty())
+        SaveAs();
+    else
+        SavePackTo(savedPack_);
+}
+
+void MaterialTab::SaveAs()
+{
+    if (!project_)
+        return;
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz paczkę"),
+                                                      U(packInUse_.string()), QStringLiteral("Paczki (*.dat)"));
+    if (!file.isEmpty())
+        SavePackTo(PathOf(file));
+}
+
+void MaterialTab::Export()
+{
+    if (!project_)
+        return;
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Eksportuj do folderu"));
+    if (folder.isEmpty())
+        return;
+    try {
+        project_->ExportFolder(PathOf(folder));
+    } catch (const ProjectError& error) {
+        Message(QStringLiteral("Eksport"), U(error.what()));
+    }
+}
+
+void MaterialTab::Trial()
+{
+    if (!project_ || !trialStarter_)
+        return;
+    if (savedPack_.empty()) {
+        SaveAs();
+        if (savedPack_.empty())
+            return;
+    } else if (!SavePackTo(savedPack_)) {
+        return;
+    }
+    trialStarter_(savedPack_);
+}
+
+} // namespace sentara::editor

@@ -1,0 +1,144 @@
+// The "Materiał" tab of the host: a pack's levels and items on the left, the
+// chosen item (picture, sentences, recordings) in the middle, what is still
+// missing on the right. Every edit goes through the material document, so a
+// change the format does not allow is refused with its reason while the
+// therapist types, and the document stays as it was.
+#pragma once
+
+#include "material_findings.h"
+#include "material_project.h"
+
+#include <QWidget>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace sentara {
+class SoundDevice;
+}
+
+namespace sentara::editor {
+
+class MaterialTab : public QWidget {
+    Q_OBJECT
+public:
+    // `packInUse` is the pack the module reads (beside the host program).
+    explicit MaterialTab(std::filesystem::path packInUse, QWidget* parent = nullptr);
+    ~MaterialTab() override;
+
+    // Opening and saving; false after the reason was shown in a message box.
+    bool OpenPack(const std::filesystem::path& pack);
+    bool OpenFolder(const std::filesystem::path& folder);
+    bool SavePackTo(const std::filesystem::path& pack);
+
+    // Replaces the editor's own findings by another check.
+    void SetFindingsCheck(FindingsCheck check);
+    // What "Wypróbuj" does with the saved pack; without it the button is off.
+    using TrialStarter = std::function<void(const std::filesystem::path& pack)>;
+    void SetTrialStarter(TrialStarter starter);
+
+    // Selects level p and its item k (-1: the level itself).
+    void Select(int p, int k);
+
+    MaterialProject* project() { return project_ ? &*project_ : nullptr; }
+    // Message boxes are skipped and their texts kept here (tests, screenshots).
+    void SetQuiet(bool quiet) { quiet_ = quiet; }
+    const QString& lastMessage() const { return lastMessage_; }
+
+signals:
+    void documentChanged();
+
+private:
+    struct SentenceRow {
+        QLabel* number = nullptr;
+        QLineEdit* before = nullptr;
+        QLineEdit* answer = nullptr;
+        QLineEdit* after = nullptr;
+        std::vector<QWidget*> buttons;
+    };
+
+    QWidget* BuildToolbar();
+    QWidget* BuildTree();
+    QWidget* BuildItemPage();
+    QWidget* BuildLevelPage();
+    QWidget* BuildFindings();
+
+    void Adopt(MaterialProject project);
+    void RefreshTree();
+    void RefreshFindings();
+    void ShowSelection();
+    void ShowItem(int p, int k);
+    void ShowPicture(const Item& item);
+    void ShowRecordings(int p, int k);
+    void Changed();
+    void ShowRule(const EditError& error);
+    void Message(const QString& title, const QString& text);
+    bool Confirm(const QString& title, const QString& text);
+
+    // Edits from the widgets.
+    void HeaderEdited();
+    void SentenceEdited(int i);
+    void LevelEdited();
+    void AddLevel();
+    void AddItem();
+    void AddSentence();
+    void MoveSelected(int step);
+    void MoveSentence(int i, int step);
+    void RemoveSentence(int i);
+    void RemoveSelected();
+    void ChooseImageFile();
+    void MakeCard(bool emoji);
+    void RecordSelected();
+    void PlaySelected();
+    void GenerateSelected(bool allMissing);
+    void Save();
+    void SaveAs();
+    void Export();
+    void Trial();
+
+    std::filesystem::path packInUse_;
+    std::optional<MaterialProject> project_;
+    std::filesystem::path savedPack_;  // where "Zapisz" writes; empty: ask
+    FindingsCheck findingsCheck_;
+    TrialStarter trialStarter_;
+    int level_ = -1;
+    int item_ = -1;
+    bool filling_ = false;
+    bool modified_ = false;
+    bool quiet_ = false;
+    QString lastMessage_;
+
+    QLabel* title_;
+    QTreeWidget* tree_;
+    QStackedWidget* pages_;
+    QLineEdit* picture_;
+    QLineEdit* caption_;
+    QLabel* pictureView_;
+    std::array<SentenceRow, kMaxSentences> rows_;
+    QLabel* rule_;
+    QTreeWidget* recordings_;
+    QComboBox* levelKeyword_;
+    QLineEdit* levelWords_;
+    QLabel* levelRule_;
+    QListWidget* findings_;
+    std::vector<Finding> findingList_;
+    QProgressBar* progress_;
+    QPushButton* trial_;
+    std::unique_ptr<SoundDevice> player_;
+    std::vector<std::uint8_t> playing_;
+};
+
+} // namespace sentara::editor
