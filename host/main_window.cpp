@@ -1,11 +1,14 @@
 #include "main_window.h"
 
 #include "history_view.h"
+#include "material_tab.h"
+#include "material_trial.h"
 #include "patient_list.h"
 #include "progress_chart.h"
 #include "results_relay.h"
 #include "training_saver.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -43,6 +46,13 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, QString res
     tabs_->addTab(settingsScroll, tr("Settings"));
     tabs_->addTab(history_, tr("History"));
     tabs_->addTab(chart_, tr("Progress"));
+    auto* material = new editor::MaterialTab(
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "orv_Sentara.dat");
+    material->SetTrialStarter([this](const std::filesystem::path& pack) {
+        TryMaterial(this, catalog_, store_, patients_->current(), rescueFolder_, pack);
+        RefreshHistory();
+    });
+    tabs_->addTab(material, QStringLiteral("Materiał"));
 
     auto* splitter = new QSplitter;
     splitter->addWidget(BuildLeftColumn());
