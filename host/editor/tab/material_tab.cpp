@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "speech.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -558,7 +559,7 @@ void MaterialTab::ShowRecordings(int p, int k)
             row->setText(1, QString::fromUtf8(FormLabel(form.form)));
             row->setText(2, OriginLabel(origin));
             row->setData(0, Qt::UserRole, i);
-            row->setData(1, Qt::UserRole, form.form == RecordingForm::CutOff ? 0 : 1);
+            row->setData(1, Qt::UserRole, static_cast<int>(form.form));
             if (origin == RecordingOrigin::Missing)
                 row->setForeground(2, QColor(0xa0, 0, 0));
         }
@@ -792,19 +793,32 @@ void MaterialTab::ChooseImageFile()
         QStringLiteral("Obrazy (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.tif *.tiff);;Wszystkie pliki (*)"));
     if (file.isEmpty())
         return;
+    QImage image;
     try {
-        const QImage image = ReadImageFile(PathOf(file));
-        PictureCropDialog dialog(image, this);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        project_->Put(PictureEntryName(project_->document.item(level_, item_).picture),
-                      StoredPicture(image, dialog.square()));
+        image = ReadImageFile(PathOf(file));
     } catch (const PictureImportError& error) {
         Message(QStringLiteral("Obrazek"), U(error.what()));
         return;
     }
+    PictureCropDialog dialog(image, this);
+    if (dialog.exec() == QDialog::Accepted)
+        ImportPicture(PathOf(file), dialog.square());
+}
+
+bool MaterialTab::ImportPicture(const fs::path& file, const std::optional<QRect>& square)
+{
+    if (!project_ || item_ < 0)
+        return false;
+    try {
+        project_->Put(PictureEntryName(project_->document.item(level_, item_).picture),
+                      StoredPicture(ReadImageFile(file), square));
+    } catch (const PictureImportError& error) {
+        Message(QStringLiteral("Obrazek"), U(error.what()));
+        return false;
+    }
     ShowPicture(project_->document.item(level_, item_));
     Changed();
+    return true;
 }
 
 void MaterialTab::MakeCard(bool emoji)
@@ -840,15 +854,55 @@ void MaterialTab::RecordSelected()
     if (!project_ || item_ < 0 || row == nullptr)
         return;
     const int i = row->data(0, Qt::UserRole).toInt();
-    const int form = row->data(1, Qt::UserRole).toInt();
-    const CCwSentara loaded = LoaderItem(project_->document.item(level_, item_), project_->document.GapInside(level_));
-    const FormRecording recording = SentenceRecordings(loaded, i)[static_cast<std::size_t>(form)];
-    RecordingDialog dialog(U(recording.spokenText), this);
-    if (dialog.exec() != QDialog::Accepted || dialog.recording().samples.empty())
+    const auto form = static_cast<RecordingForm>(row->data(1, Qt::UserRole).toInt());
+    RecordingDialog dialog(row->text(0).section(QLatin1Char(' '), 1), this);
+    if (dialog.exec() == QDialog::Accepted && !dialog.recording().samples.empty())
+        StoreOwnRecording(i, form, dialog.recording());
+}
+
+void MaterialTab::StoreOwnRecording(int i, RecordingForm form, const pack::WaveSound& sound)
+{
+    if (!project_ || item_ < 0)
         return;
-    StoreForm(*project_, recording, pack::EncodeWav(dialog.recording()), RecordingOrigin::Own);
+    const CCwSentara loaded = LoaderItem(project_->document.item(level_, item_), project_->document.GapInside(level_));
+    if (i < 0 || i >= loaded.sentenceCount)
+        return;
+    StoreForm(*project_, SentenceRecordings(loaded, i)[form == RecordingForm::CutOff ? 0 : 1], pack::EncodeWav(sound),
+              RecordingOrigin::Own);
     ShowRecordings(level_, item_);
     Changed();
+}
+
+QStringList MaterialTab::RecordingRows() const
+{
+    QStringList rows;
+    for (int r = 0; r < recordings_->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem* row = recordings_->topLevelItem(r);
+        rows << row->text(0) + QStringLiteral(" | ") + row->text(1) + QStringLiteral(" | ") + row->text(2);
+    }
+    return rows;
+}
+
+void MaterialTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (QWidget* top = window(); top != this && top != watchedWindow_) {
+        if (watchedWindow_)
+            watchedWindow_->removeEventFilter(this);
+        watchedWindow_ = top;
+        top->installEventFilter(this);
+    }
+}
+
+bool MaterialTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watchedWindow_ && event->type() == QEvent::Close && modified_
+        && !Confirm(QStringLiteral("Materiał"),
+                    QStringLiteral("Zmiany w materiale nie zostały zapisane. Zamknąć mimo to?"))) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MaterialTab::PlaySelected()
@@ -906,6 +960,7 @@ void MaterialTab::GenerateSelected(bool allMissing)
     std::vector<std::string> texts;
     for (const FormRecording& form : wanted)
         texts.push_back(form.spokenText);
+    // One thread: the progress is then reported on this one, which may draw.
     const fs::path cache = PathOf(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)) / "speech";
     const pack::Speaker speaker({}, fs::temp_directory_path() / "orvalis-editor-speech", cache);
     progress_->setFormat(QStringLiteral("Generowanie nagrań: %v z %m"));

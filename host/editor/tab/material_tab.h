@@ -7,6 +7,11 @@
 
 #include "material_findings.h"
 #include "material_project.h"
+#include "sentence_recordings.h"
+#include "wave_sound.h"
+
+#include <QRect>
+#include <QStringList>
 
 #include <QWidget>
 
@@ -44,6 +49,15 @@ public:
     bool OpenFolder(const std::filesystem::path& folder);
     bool SavePackTo(const std::filesystem::path& pack);
 
+    // The picture of the selected item from an image file (the square: the
+    // centred one when not given); false after the reason was shown.
+    bool ImportPicture(const std::filesystem::path& file, const std::optional<QRect>& square = std::nullopt);
+    // A recording of the therapist's own for sentence i of the selected item.
+    void StoreOwnRecording(int i, RecordingForm form, const pack::WaveSound& sound);
+    // The recordings list as shown: (sentence text, form, state) per row.
+    QStringList RecordingRows() const;
+    bool hasUnsavedChanges() const { return modified_; }
+
     // Replaces the editor's own findings by another check.
     void SetFindingsCheck(FindingsCheck check);
     // What "Wypróbuj" does with the saved pack; without it the button is off.
@@ -60,6 +74,11 @@ public:
 
 signals:
     void documentChanged();
+
+protected:
+    // Asks before the window closes over unsaved changes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct SentenceRow {
@@ -120,6 +139,7 @@ private:
     bool modified_ = false;
     bool quiet_ = false;
     QString lastMessage_;
+    QWidget* watchedWindow_ = nullptr;
 
     QLabel* title_;
     QTreeWidget* tree_;

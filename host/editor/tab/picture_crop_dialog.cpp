@@ -87,8 +87,10 @@ PictureCropDialog::PictureCropDialog(const QImage& image, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Wycinanie kwadratu"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral(
-        "Ćwiczenie pokazuje kwadratowy obrazek. Proszę przesunąć ramkę myszą i ustawić jej wielkość suwakiem.")));
+    auto* hint = new QLabel(QStringLiteral(
+        "Ćwiczenie pokazuje kwadratowy obrazek. Proszę przesunąć ramkę myszą i ustawić jej wielkość suwakiem."));
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
     layout->addWidget(view_, 1);
     size_->setRange(16, view_->longest());
     size_->setValue(view_->longest());

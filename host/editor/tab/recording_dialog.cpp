@@ -6,12 +6,23 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace sentara::editor {
+
+namespace {
+
+// "1,5": seconds as a Polish reader writes them.
+QString Seconds(double value)
+{
+    return QLocale(QLocale::Polish).toString(value, 'f', 1);
+}
+
+} // namespace
 
 RecordingDialog::RecordingDialog(const QString& text, QWidget* parent)
     : QDialog(parent),
@@ -30,9 +41,11 @@ RecordingDialog::RecordingDialog(const QString& text, QWidget* parent)
     meter_->setObjectName(QStringLiteral("meter"));
     meter_->setRange(0, 100);
     meter_->setTextVisible(false);
+    meter_->setValue(0);
     layout->addWidget(new QLabel(QStringLiteral("Poziom dźwięku:")));
     layout->addWidget(meter_);
     state_->setObjectName(QStringLiteral("state"));
+    state_->setWordWrap(true);
     state_->setText(QStringLiteral("Gotowe do nagrania."));
     layout->addWidget(state_);
     auto* row = new QHBoxLayout;
@@ -97,7 +110,7 @@ void RecordingDialog::StopRecording()
     }
     wave_ = pack::EncodeWav(recording_);
     state_->setText(QStringLiteral("Nagrano %1 s (cisza na początku i końcu usunięta, głośność wyrównana).")
-                        .arg(recording_.Seconds(), 0, 'f', 1));
+                        .arg(Seconds(recording_.Seconds())));
     play_->setEnabled(true);
     keep_->setEnabled(true);
 }
@@ -116,7 +129,7 @@ void RecordingDialog::Play()
 void RecordingDialog::UpdateMeter()
 {
     meter_->setValue(static_cast<int>(microphone_.level() * 100));
-    state_->setText(QStringLiteral("Nagrywanie… %1 s").arg(microphone_.seconds(), 0, 'f', 1));
+    state_->setText(QStringLiteral("Nagrywanie… %1 s").arg(Seconds(microphone_.seconds())));
 }
 
 } // namespace sentara::editor
