@@ -99,6 +99,13 @@ EditError CheckSentence(const Sentence& sentence, bool gapInside)
     const std::vector<std::string> after = Words(sentence.after);
     if (HasWord(before, "...") || HasWord(after, "..."))
         return "Miejsce luki wyznacza odpowiedź; proszę nie wpisywać \"...\".";
+    // A mark inside the sentence would end it there: the sentence is shown
+    // and spoken as written, and the recording names are cut at it.
+    auto hasMark = [](std::string_view text) { return text.find_first_of(".!?") != std::string_view::npos; };
+    const std::string afterWithoutEnd =
+        sentence.after.empty() ? std::string() : sentence.after.substr(0, sentence.after.size() - 1);
+    if (hasMark(sentence.before) || (gapInside && hasMark(afterWithoutEnd)))
+        return "Znaki \".\", \"!\" i \"?\" kończą zdanie: mogą stać tylko na jego końcu.";
     if (!gapInside && !IsClosingMark(sentence.after))
         return "Na tym poziomie luka stoi na końcu zdania: po odpowiedzi może być tylko \".\", \"!\" albo \"?\".";
     const std::size_t words = 1 + before.size() + (gapInside ? 1 + after.size() : 0) + 1;

@@ -259,6 +259,22 @@ std::vector<std::string> MaterialProject::EntryNames() const
     return names;
 }
 
+void MaterialProject::PictureRenamed(const std::string& oldPicture, const std::string& newPicture)
+{
+    const std::string from = "fot\\" + Utf8ToCp1250(oldPicture) + ".jpg";
+    const std::string to = "fot\\" + Utf8ToCp1250(newPicture) + ".jpg";
+    if (Key(from) == Key(to) || !Has(from) || Has(to))
+        return;
+    for (const Level& level : document.levels())
+        for (const Item& item : level.items)
+            if (!item.broken() && item.picture == oldPicture)
+                return;
+    StoredEntry moved = std::move(entries_.at(Key(from)));
+    entries_.erase(Key(from));
+    moved.name = to;
+    entries_[Key(to)] = std::move(moved);
+}
+
 void MaterialProject::PutRecording(const std::string& cp1250Name, std::vector<std::uint8_t> wave,
                                    RecordingOrigin origin)
 {

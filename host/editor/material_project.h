@@ -52,6 +52,11 @@ public:
     void Remove(const std::string& cp1250Name);
     std::vector<std::string> EntryNames() const;
 
+    // After an item's picture name changed from `oldPicture` (UTF-8): its
+    // picture "fot\<old>.jpg" moves to the new name, unless the new name
+    // already has a picture or another item still shows the old one.
+    void PictureRenamed(const std::string& oldPicture, const std::string& newPicture);
+
     // Recordings: put as the therapist's own or as spoken by the synthesiser.
     void PutRecording(const std::string& cp1250Name, std::vector<std::uint8_t> wave, RecordingOrigin origin);
     RecordingOrigin OriginOf(const std::string& cp1250Name) const;

@@ -598,10 +598,12 @@ void MaterialTab::HeaderEdited()
 {
     if (filling_ || !project_ || item_ < 0)
         return;
+    const std::string oldPicture = project_->document.item(level_, item_).picture;
     const EditError error = project_->document.SetHeader(level_, item_, S(picture_->text()), S(caption_->text()));
     ShowRule(error);
     picture_->setStyleSheet(error ? QStringLiteral("background: #ffd8d8;") : QString());
     if (!error) {
+        project_->PictureRenamed(oldPicture, project_->document.item(level_, item_).picture);
         ShowPicture(project_->document.item(level_, item_));
         Changed();
     }

@@ -146,6 +146,30 @@ TEST_F(ProjectTest, ExportedFolderOpensAsTheSameProject)
     EXPECT_EQ(again.OriginOf("wav\\nic_(Caly).wav"), RecordingOrigin::Missing);
 }
 
+// Correcting a picture name takes the picture along, but never over
+// another picture and never away from another item that shows it.
+TEST_F(ProjectTest, PictureFollowsItsRenamedItem)
+{
+    MaterialProject project = MaterialProject::OpenFolder(MakeFolder());
+    ASSERT_FALSE(project.document.SetHeader(0, 0, "kotek", "Kot"));
+    project.PictureRenamed("kot", "kotek");
+    EXPECT_FALSE(project.Has("fot\\kot.jpg"));
+    ASSERT_TRUE(project.Has("fot\\kotek.jpg"));
+
+    project.Put("fot\\herbata.jpg", {9});
+    ASSERT_FALSE(project.document.SetHeader(0, 0, "herbata", ""));
+    project.PictureRenamed("kotek", "herbata");
+    EXPECT_TRUE(project.Has("fot\\kotek.jpg"));  // the new name had its own picture
+    EXPECT_EQ(*project.Entry("fot\\herbata.jpg"), std::vector<std::uint8_t>{9});
+
+    ASSERT_FALSE(project.document.SetHeader(0, 0, "kotek", ""));
+    ASSERT_FALSE(project.document.SetHeader(0, 1, "kotek", ""));
+    ASSERT_FALSE(project.document.SetHeader(0, 0, "mruczek", ""));
+    project.PictureRenamed("kotek", "mruczek");
+    EXPECT_TRUE(project.Has("fot\\kotek.jpg"));  // item 2 still shows it
+    EXPECT_FALSE(project.Has("fot\\mruczek.jpg"));
+}
+
 struct BadSource {
     const char* name;
     const char* file;      // relative to the test folder; empty: none
