@@ -1,5 +1,6 @@
 #include "material_findings.h"
 
+#include "material_check_texts.h"
 #include "material_project.h"
 #include "material_text.h"
 #include "model/resource_names.h"
@@ -7,24 +8,10 @@
 #include "sentence_recordings.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace sentara::editor {
 
 namespace {
-
-// "Materiał, wiersz 12: ..." -> 12; 0 when the message names no line.
-int LineOfMessage(const std::string& message)
-{
-    const std::string tag = "wiersz ";
-    const std::size_t at = message.find(tag);
-    if (at == std::string::npos)
-        return 0;
-    int line = 0;
-    const char* begin = message.data() + at + tag.size();
-    const auto [end, error] = std::from_chars(begin, message.data() + message.size(), line);
-    return error == std::errc() && end != begin ? line : 0;
-}
 
 // The item whose lines hold `line`: the last one whose header is not after it.
 void PlaceLine(const std::vector<std::vector<int>>& itemLines, Finding& finding)
@@ -47,15 +34,17 @@ std::vector<Finding> EditorFindings(const MaterialProject& project)
     std::vector<Finding> findings;
 
     try {
-        for (const std::string& message : pack::ReadMaterial(pack::MaterialToCp1250(text)).messages) {
-            Finding finding{FindingKind::MaterialError, LineOfMessage(message), -1, -1, -1, message};
+        for (const MaterialFinding& checked : CheckMaterial(pack::MaterialToCp1250(text))) {
+            Finding finding{checked.severity == MaterialFinding::Severity::Error ? FindingKind::MaterialError
+                                                                                 : FindingKind::MaterialWarning,
+                            checked.line, -1, -1, -1, PolishFindingText(checked)};
             if (finding.line > 0)
                 PlaceLine(itemLines, finding);
             findings.push_back(std::move(finding));
         }
-    } catch (const pack::MaterialError& error) {
+    } catch (const pack::MaterialError&) {
         findings.push_back({FindingKind::MaterialError, 0, -1, -1, -1,
-                            std::string("Materiału nie da się sprawdzić: ") + error.what()});
+                            "Materiału nie da się sprawdzić: zawiera znak, którego nie ma w Windows-1250."});
     }
 
     for (int p = 0; p < static_cast<int>(document.levels().size()); ++p) {

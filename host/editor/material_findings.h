@@ -13,7 +13,7 @@ namespace sentara::editor {
 
 class MaterialProject;
 
-enum class FindingKind { MissingPicture, MissingRecording, MaterialError };
+enum class FindingKind { MissingPicture, MissingRecording, MaterialError, MaterialWarning };
 
 struct Finding {
     FindingKind kind = FindingKind::MaterialError;
@@ -32,8 +32,8 @@ using FindingsCheck = std::function<std::vector<Finding>(const MaterialProject&)
 
 // Missing pictures ("fot\<name>.jpg" or "v:\<name>.jpg"), missing
 // recordings (every form of every sentence, under any of its names), and
-// every message of the loader on the material as the document writes it,
-// in the order of the lines.
+// the material check's errors and warnings on the material as the document
+// writes it (in Polish), in the order of the lines.
 std::vector<Finding> EditorFindings(const MaterialProject& project);
 
 } // namespace sentara::editor

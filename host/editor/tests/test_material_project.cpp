@@ -263,7 +263,7 @@ TEST_F(ProjectTest, FindingsNameWhatIsMissingAndWhere)
     ReadResult broken = ReadMaterialText(text);
     project.document = broken.document;
     findings = EditorFindings(project);
-    EXPECT_TRUE(has(FindingKind::MaterialError, 11, 2, 0, "nie jest liczbą"));
+    EXPECT_TRUE(has(FindingKind::MaterialError, 11, 2, 0, "nie jest liczbą całkowitą"));
 }
 
 } // namespace
