@@ -1,6 +1,7 @@
 #include "material_trial.h"
 
 #include "module_catalog.h"
+#include "panel_snapshot.h"
 #include "training_saver.h"
 
 #include <QCoreApplication>
@@ -69,7 +70,7 @@ TrainingRecord RecordFromJson(const QJsonObject& json)
 }
 
 TrialOutcome RunTrial(const QString& trialProgram, const QString& modulePath, const fs::path& pack, qint32 first,
-                      qint32 second)
+                      qint32 second, const QJsonArray& panelSettings)
 {
     TrialOutcome outcome;
     QTemporaryDir folder;
@@ -88,6 +89,14 @@ TrialOutcome RunTrial(const QString& trialProgram, const QString& modulePath, co
         return outcome;
     }
     const QString results = QString::fromStdString((dir / "results.json").string());
+    const QString settings = QString::fromStdString((dir / "settings.json").string());
+    QFile settingsFile(settings);
+    if (!settingsFile.open(QIODevice::WriteOnly) || settingsFile.write(QJsonDocument(panelSettings).toJson()) < 0
+        || !settingsFile.flush()) {
+        outcome.error = QStringLiteral("Nie można zapisać ustawień treningu próbnego w %1.").arg(settings);
+        return outcome;
+    }
+    settingsFile.close();
 
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
@@ -97,7 +106,7 @@ TrialOutcome RunTrial(const QString& trialProgram, const QString& modulePath, co
     process.start(QString::fromStdString(program.string()),
                   {QStringLiteral("--module"), modulePath, QStringLiteral("--results"), results,
                    QStringLiteral("--first"), QString::number(first), QStringLiteral("--second"),
-                   QString::number(second)});
+                   QString::number(second), QStringLiteral("--settings"), settings});
     if (!process.waitForStarted(-1)) {
         outcome.error = QStringLiteral("Nie można uruchomić treningu próbnego: %1").arg(process.errorString());
         return outcome;
@@ -143,9 +152,18 @@ void TryMaterial(QWidget* parent, const ModuleCatalog& catalog, TrainingStore& s
     }
     if (parent)
         parent->setEnabled(false);
+    const QString whom = owner ? QStringLiteral("dla pacjenta %1").arg(patient->name)
+                               : QStringLiteral("bez pacjenta (wyniki nie zostaną zapisane)");
+    if (QMessageBox::question(parent, title,
+                              QStringLiteral("Rozpocząć trening próbny na paczce %1 %2, z ustawieniami z zakładki "
+                                             "ustawień modułu?")
+                                  .arg(QString::fromStdString(pack.filename().string()), whom))
+        != QMessageBox::Yes)
+        return;
     const TrialOutcome outcome =
         RunTrial(QCoreApplication::applicationDirPath() + QStringLiteral("/orvalis-trial"), module->path(), pack,
-                 owner ? static_cast<qint32>(owner->patientId) : 0, owner ? owner->trainingNumber : 0);
+                 owner ? static_cast<qint32>(owner->patientId) : 0, owner ? owner->trainingNumber : 0,
+                 SnapshotPanel(module->panel()));
     if (parent)
         parent->setEnabled(true);
     if (!outcome.error.isEmpty()) {

@@ -8,6 +8,7 @@
 #include "training_record.h"
 #include "training_store.h"
 
+#include <QJsonArray>
 #include <QString>
 
 #include <filesystem>
@@ -26,10 +27,11 @@ struct TrialOutcome {
 };
 
 // Runs `trialProgram` on `pack` with the module file `modulePath`; the two
-// numbers are handed to the module. Keeps the event loop turning while it
-// waits, so the host's window still paints.
+// numbers are handed to the module, and the panel settings (SnapshotPanel)
+// are put on its panel first. Keeps the event loop turning while it waits,
+// so the host's window still paints.
 TrialOutcome RunTrial(const QString& trialProgram, const QString& modulePath, const std::filesystem::path& pack,
-                      qint32 first, qint32 second);
+                      qint32 first, qint32 second, const QJsonArray& panelSettings = {});
 
 // A record as TrainingRecord::ToJson wrote it; missing fields stay at zero.
 TrainingRecord RecordFromJson(const QJsonObject& json);

@@ -1,16 +1,20 @@
 // orvalis-trial --module FILE --results FILE [--first N] [--second N]
+//               [--settings FILE]
 //
-// Opens the module, runs one training (ShowExerForm with the two numbers)
+// Opens the module, puts the panel settings of the settings file (a
+// SnapshotPanel array) on its panel, runs one training (ShowExerForm with the two numbers)
 // and writes the records the module reported as JSON,
 // {"records": [...]}, to the results file. Exit status 0 when a record came
 // back, 1 when the module could not run or reported nothing, 2 for unusable
 // arguments.
 #include "module_library.h"
+#include "panel_snapshot.h"
 #include "results_relay.h"
 
 #include "platform/atomic_file.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,7 +30,7 @@ int Usage(const char* why)
 {
     std::fprintf(stderr,
                  "orvalis-trial: %s\n"
-                 "usage: orvalis-trial --module FILE --results FILE [--first N] [--second N]\n",
+                 "usage: orvalis-trial --module FILE --results FILE [--first N] [--second N] [--settings FILE]\n",
                  why);
     return 2;
 }
@@ -37,6 +41,7 @@ int main(int argc, char** argv)
 {
     QString module;
     QString results;
+    QString settings;
     qint32 numbers[2] = {0, 0};
     for (int i = 1; i < argc; ++i) {
         const QString name = QString::fromLocal8Bit(argv[i]);
@@ -48,6 +53,8 @@ int main(int argc, char** argv)
             module = value;
         else if (name == QLatin1String("--results"))
             results = value;
+        else if (name == QLatin1String("--settings"))
+            settings = value;
         else if (name == QLatin1String("--first"))
             numbers[0] = value.toInt(&ok);
         else if (name == QLatin1String("--second"))
@@ -66,6 +73,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "orvalis-trial: %s: %s\n", module.toLocal8Bit().constData(),
                      library->error().toLocal8Bit().constData());
         return 1;
+    }
+    if (!settings.isEmpty()) {
+        QFile file(settings);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "orvalis-trial: cannot read %s\n", settings.toLocal8Bit().constData());
+            return 1;
+        }
+        for (const QString& failure : ApplySnapshot(library->panel(), QJsonDocument::fromJson(file.readAll()).array()))
+            std::fprintf(stderr, "orvalis-trial: setting not applied: %s\n", failure.toLocal8Bit().constData());
     }
     library->SetCallback(&ReceiveResults);
     TakeReceivedResults();
