@@ -127,6 +127,7 @@ MaterialTab::MaterialTab(fs::path packInUse, QWidget* parent)
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
     splitter->setStretchFactor(2, 2);
+    splitter->setSizes({310, 720, 250});
     layout->addWidget(splitter, 1);
 
     progress_->setObjectName(QStringLiteral("saveProgress"));
@@ -254,7 +255,6 @@ QWidget* MaterialTab::BuildItemPage()
         row.before->setObjectName(QStringLiteral("before%1").arg(i));
         row.answer->setObjectName(QStringLiteral("answer%1").arg(i));
         row.after->setObjectName(QStringLiteral("after%1").arg(i));
-        row.after->setMaximumWidth(160);
         auto* up = new QPushButton(QStringLiteral("↑"));
         auto* down = new QPushButton(QStringLiteral("↓"));
         auto* remove = new QPushButton(QStringLiteral("Usuń"));
@@ -276,6 +276,7 @@ QWidget* MaterialTab::BuildItemPage()
     }
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 2);
     auto* addSentence = new QPushButton(QStringLiteral("Dodaj zdanie"));
     addSentence->setObjectName(QStringLiteral("addSentence"));
     connect(addSentence, &QPushButton::clicked, this, [this] { AddSentence(); });
@@ -520,6 +521,8 @@ void MaterialTab::ShowItem(int p, int k)
         row.answer->setText(U(sentence.answer));
         row.after->setText(U(sentence.after));
         row.after->setPlaceholderText(gapInside ? QStringLiteral("dalsze słowa") : QStringLiteral(". ! ?"));
+        // After the gap stand the rest of the sentence, or only its mark.
+        row.after->setMaximumWidth(gapInside ? QWIDGETSIZE_MAX : 60);
         for (QLineEdit* edit : {row.before, row.answer, row.after})
             edit->setStyleSheet(QString());
     }
