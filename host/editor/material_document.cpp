@@ -373,7 +373,7 @@ EditError MaterialDocument::RemoveSentence(int p, int k, int i)
     return std::nullopt;
 }
 
-std::string MaterialDocument::Text(std::vector<std::vector<int>>* itemLines) const
+std::string MaterialDocument::Text(Lines* where) const
 {
     std::string out;
     int lines = 0;
@@ -381,8 +381,8 @@ std::string MaterialDocument::Text(std::vector<std::vector<int>>* itemLines) con
         out += text + "\n";
         ++lines;
     };
-    if (itemLines)
-        itemLines->assign(levels_.size(), {});
+    if (where)
+        *where = {{}, std::vector<std::vector<int>>(levels_.size())};
     for (const std::string& text : preamble)
         line(text);
     for (std::size_t p = 0; p < levels_.size(); ++p) {
@@ -390,12 +390,14 @@ std::string MaterialDocument::Text(std::vector<std::vector<int>>* itemLines) con
         const bool gapInside = GapInsideAt(level, static_cast<int>(p));
         for (const std::string& text : level.comments)
             line(text);
+        if (where)
+            where->levels.push_back(lines + 1);
         line(JoinWords({level.keyword, level.words}));
         for (const Item& item : level.items) {
             for (const std::string& text : item.comments)
                 line(text);
-            if (itemLines)
-                (*itemLines)[p].push_back(lines + 1);
+            if (where)
+                where->items[p].push_back(lines + 1);
             if (item.broken()) {
                 for (const std::string& text : item.brokenLines)
                     line(text);

@@ -86,9 +86,15 @@ public:
     EditError MoveSentence(int p, int k, int from, int to);
     EditError RemoveSentence(int p, int k, int i);
 
-    // The material file, UTF-8, one record per line. `itemLines`, when
-    // given, receives the 1-based line of every item's header, by level.
-    std::string Text(std::vector<std::vector<int>>* itemLines = nullptr) const;
+    // Where the records stand in Text(): 1-based lines of every level line
+    // and of every item's header, by level.
+    struct Lines {
+        std::vector<int> levels;
+        std::vector<std::vector<int>> items;
+    };
+    // The material file, UTF-8, one record per line; `lines`, when given,
+    // receives where each record stands in it.
+    std::string Text(Lines* lines = nullptr) const;
 
     // Lines before the first level line and after the last item.
     std::vector<std::string> preamble;

@@ -13,15 +13,20 @@ namespace sentara::editor {
 
 namespace {
 
-// The item whose lines hold `line`: the last one whose header is not after it.
-void PlaceLine(const std::vector<std::vector<int>>& itemLines, Finding& finding)
+// The level and item whose lines hold the finding's line: the last level
+// line not after it, and in that level the last item header not after it
+// (none: the level line itself).
+void PlaceLine(const MaterialDocument::Lines& lines, Finding& finding)
 {
-    for (std::size_t p = 0; p < itemLines.size(); ++p)
-        for (std::size_t k = 0; k < itemLines[p].size(); ++k)
-            if (itemLines[p][k] <= finding.line) {
-                finding.level = static_cast<int>(p);
+    for (std::size_t p = 0; p < lines.levels.size(); ++p) {
+        if (lines.levels[p] > finding.line)
+            break;
+        finding.level = static_cast<int>(p);
+        finding.item = -1;
+        for (std::size_t k = 0; k < lines.items[p].size(); ++k)
+            if (lines.items[p][k] <= finding.line)
                 finding.item = static_cast<int>(k);
-            }
+    }
 }
 
 } // namespace
@@ -29,8 +34,8 @@ void PlaceLine(const std::vector<std::vector<int>>& itemLines, Finding& finding)
 std::vector<Finding> EditorFindings(const MaterialProject& project)
 {
     const MaterialDocument& document = project.document;
-    std::vector<std::vector<int>> itemLines;
-    const std::string text = document.Text(&itemLines);
+    MaterialDocument::Lines lines;
+    const std::string text = document.Text(&lines);
     std::vector<Finding> findings;
 
     try {
@@ -39,7 +44,7 @@ std::vector<Finding> EditorFindings(const MaterialProject& project)
                                                                                  : FindingKind::MaterialWarning,
                             checked.line, -1, -1, -1, PolishFindingText(checked)};
             if (finding.line > 0)
-                PlaceLine(itemLines, finding);
+                PlaceLine(lines, finding);
             findings.push_back(std::move(finding));
         }
     } catch (const pack::MaterialError&) {
@@ -54,7 +59,7 @@ std::vector<Finding> EditorFindings(const MaterialProject& project)
             const Item& item = items[static_cast<std::size_t>(k)];
             if (item.broken())
                 continue;
-            const int line = itemLines[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)];
+            const int line = lines.items[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)];
             const CCwSentara loaded = LoaderItem(item, gapInside);
             const ResourceNames picture = PictureNames(loaded);
             if (!project.Has(picture.first) && !project.Has(picture.second))
@@ -65,7 +70,7 @@ std::vector<Finding> EditorFindings(const MaterialProject& project)
                     for (const std::string& name : form.names)
                         if (!project.Has(name)) {
                             findings.push_back({FindingKind::MissingRecording, line + 1 + i, p, k, i,
-                                                "Brak nagrania " + Cp1250ToUtf8(name)});
+                                                "Brak nagrania " + Cp1250ToUtf8(name), static_cast<int>(form.form)});
                             break;
                         }
         }

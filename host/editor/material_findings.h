@@ -22,6 +22,7 @@ struct Finding {
     int item = -1;      // position of the item in its level, or -1
     int sentence = -1;  // sentence of the item, or -1
     std::string text;   // Polish, UTF-8
+    int form = -1;      // of a missing recording: 0 cut off at the gap, 1 whole
 
     bool operator==(const Finding&) const = default;
 };

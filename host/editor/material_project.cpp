@@ -371,6 +371,10 @@ void MaterialProject::SavePack(const fs::path& pack, const SaveProgress& progres
 void MaterialProject::ExportFolder(const fs::path& folder) const
 {
     std::error_code error;
+    // Files left from before would come back at the next import as entries
+    // of their own (a second material file, pictures since removed).
+    if (fs::exists(folder, error) && !fs::is_empty(folder, error))
+        throw ProjectError("Folder " + Shown(folder) + " nie jest pusty; proszę wybrać pusty albo nowy folder.");
     fs::create_directories(folder, error);
     if (error)
         throw ProjectError("Nie można utworzyć folderu " + Shown(folder) + ": " + error.message());

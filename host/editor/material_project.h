@@ -65,7 +65,8 @@ public:
     // old file, if any, stays beside it as "<name>.bak". Throws ProjectError;
     // then `pack` is as it was.
     void SavePack(const std::filesystem::path& pack, const SaveProgress& progress = {}) const;
-    // Writes the folder form: material.txt (UTF-8) and every entry as a file.
+    // Writes the folder form: material.txt (UTF-8) and every entry as a
+    // file, into a folder that is new or empty.
     void ExportFolder(const std::filesystem::path& folder) const;
 
     // Where it was opened from; empty for a new project.

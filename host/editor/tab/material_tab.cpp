@@ -349,9 +349,20 @@ QWidget* MaterialTab::BuildFindings()
         const int row = findings_->row(entry);
         if (row < 0 || row >= static_cast<int>(findingList_.size()))
             return;
-        const Finding& finding = findingList_[static_cast<std::size_t>(row)];
-        if (finding.level >= 0)
-            Select(finding.level, finding.item);
+        const Finding finding = findingList_[static_cast<std::size_t>(row)];
+        if (finding.level < 0)
+            return;
+        Select(finding.level, finding.item);
+        // A missing recording: its row in the recordings list.
+        if (finding.kind == FindingKind::MissingRecording)
+            for (int r = 0; r < recordings_->topLevelItemCount(); ++r) {
+                QTreeWidgetItem* entry = recordings_->topLevelItem(r);
+                if (entry->data(0, Qt::UserRole).toInt() == finding.sentence
+                    && entry->data(1, Qt::UserRole).toInt() == finding.form) {
+                    recordings_->setCurrentItem(entry);
+                    break;
+                }
+            }
     });
     connect(findings_, &QListWidget::itemClicked, findings_, &QListWidget::itemActivated);
     return box;

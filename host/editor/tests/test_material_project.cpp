@@ -144,6 +144,8 @@ TEST_F(ProjectTest, ExportedFolderOpensAsTheSameProject)
     EXPECT_EQ(again.OriginOf("wav\\ta_(urwany).wav"), RecordingOrigin::Generated);
     EXPECT_EQ(again.OriginOf("wav\\Ta sukienka jest czerwona_(Caly).wav"), RecordingOrigin::Own);
     EXPECT_EQ(again.OriginOf("wav\\nic_(Caly).wav"), RecordingOrigin::Missing);
+    // A second export into the same folder would mix old files with new.
+    EXPECT_THROW(project.ExportFolder(dir_ / "out"), ProjectError);
 }
 
 // Correcting a picture name takes the picture along, but never over
@@ -264,6 +266,10 @@ TEST_F(ProjectTest, FindingsNameWhatIsMissingAndWhere)
     project.document = broken.document;
     findings = EditorFindings(project);
     EXPECT_TRUE(has(FindingKind::MaterialError, 11, 2, 0, "nie jest liczbą całkowitą"));
+    // A finding on a level line belongs to the level, not to an item before it.
+    ASSERT_FALSE(project.document.AddLevel(3, "POZIOM", "4"));
+    findings = EditorFindings(project);
+    EXPECT_TRUE(has(FindingKind::MaterialWarning, 12, 3, -1, "Poziom 4, otwarty w tym wierszu"));
 }
 
 } // namespace

@@ -95,6 +95,14 @@ TEST_F(TabTest, FindingJumpsToItsItem)
                   Find<QTreeWidget>("materialTree")->currentItem()),
               0);
     SaveShot(tab_, "material_tab_findings");
+    // A missing recording selects its row.
+    for (int r = 0; r < findings->count(); ++r)
+        if (findings->item(r)->text().contains(QStringLiteral("Kot pije mleko_(Caly)")))
+            emit findings->itemActivated(findings->item(r));
+    auto* recordings = Find<QTreeWidget>("recordings");
+    ASSERT_NE(recordings->currentItem(), nullptr);
+    EXPECT_EQ(recordings->currentItem()->text(1), QStringLiteral("całe"));
+    EXPECT_EQ(Find<QLineEdit>("pictureName")->text(), QStringLiteral("kot"));
     fs::remove_all(folder);
 }
 
