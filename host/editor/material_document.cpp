@@ -14,8 +14,9 @@ namespace {
 // The loader reads the first 17 words of a line; ours start with the number.
 constexpr std::size_t kWordsRead = 17;
 constexpr std::size_t kLongestWord = 39;
-// Words 3 to 9 hold the picture name and the "/", word 10 ends the caption.
-constexpr std::size_t kPictureAndCaptionWords = 8;
+// Words 3 to 9 hold the picture name and the "/", word 10 ends the caption:
+// eight words, of which the "/" is one.
+constexpr std::size_t kPictureAndCaptionWords = 7;
 constexpr std::size_t kPictureWordsWithCaption = 6;
 constexpr std::size_t kPictureWordsAlone = 7;
 
@@ -285,6 +286,8 @@ EditError MaterialDocument::SetHeader(int p, int k, const std::string& picture, 
 {
     if (!ValidItem(p, k))
         return "Nie ma takiego ćwiczenia.";
+    if (item(p, k).broken())
+        return "Ten wpis materiału jest uszkodzony; proszę go usunąć i dodać od nowa.";
     const std::string cleanPicture = JoinWords(Words(picture));
     const std::string cleanCaption = JoinWords(Words(caption));
     if (EditError error = CheckHeader(cleanPicture, cleanCaption))

@@ -1025,6 +1025,14 @@ bool MaterialTab::SavePackTo(const fs::path& pack)
     project_->source = pack;
     modified_ = false;
     RefreshTree();
+    // The module read its material when the program started and keeps it.
+    std::error_code error;
+    if (fs::equivalent(pack, packInUse_, error)) {
+        lastMessage_ = QStringLiteral("Zapisano paczkę w użyciu. Ćwiczenie wczyta nowy materiał przy następnym "
+                                      "uruchomieniu programu; „Wypróbuj” pokazuje go od razu.");
+        if (!quiet_)
+            QMessageBox::information(this, QStringLiteral("Zapisywanie"), lastMessage_);
+    }
     return true;
 }
 

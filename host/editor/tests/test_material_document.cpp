@@ -144,6 +144,10 @@ TEST(MaterialDocument, HeaderRules)
     EXPECT_TRUE(doc.SetHeader(0, 0, "kot / pies", ""));
     EXPECT_TRUE(doc.SetHeader(0, 0, "kot\\pies", ""));
     EXPECT_TRUE(doc.SetHeader(0, 0, "a b c d e f g", "Kot"));  // 7 + 1 words
+    // Words 3 to 10 are read: 6 + "/" + 2 would lose the caption's last word.
+    EXPECT_TRUE(doc.SetHeader(0, 0, "a b c d e f", "Kot Mruczek"));
+    ASSERT_FALSE(doc.SetHeader(0, 0, "a b c d e", "Kot Mruczek"));
+    EXPECT_EQ(Read(doc.Text()).document.item(0, 0).caption, "Kot Mruczek");
     EXPECT_FALSE(doc.SetHeader(0, 0, "mama w kuchni", "Mama gotuje"));
     EXPECT_NE(doc.Text().find("POJEDYNCZE 1 mama w kuchni / Mama gotuje\n"), std::string::npos);
     const MaterialDocument again = Read(doc.Text()).document;
@@ -172,6 +176,12 @@ TEST(MaterialDocument, BrokenItemsAreKeptWithTheirReason)
     EXPECT_FALSE(level.items[2].broken());
     EXPECT_EQ(level.items[2].sentences.at(0).answer, "mleko");
     EXPECT_EQ(read.document.Text(), text);  // nothing lost
+    // A damaged item is not edited piecemeal: its lines are written as they were.
+    MaterialDocument doc = read.document;
+    EXPECT_TRUE(doc.SetHeader(0, 0, "pies", ""));
+    EXPECT_TRUE(doc.AddSentence(0, 1, 0, {"Pies", "kość", "."}));
+    EXPECT_FALSE(doc.RemoveItem(0, 0));
+    EXPECT_EQ(doc.Text().find("CWICZENIE x kot"), std::string::npos);
 }
 
 TEST(MaterialDocument, LinesBeforeTheFirstLevelAndAfterTheLastItemStay)

@@ -136,6 +136,7 @@ TEST_F(TabTest, PictureAndOwnRecordingReachThePack)
     SaveShot(tab_, "material_tab_own_recording");
 
     ASSERT_TRUE(tab_.SavePackTo(folder / "out.dat")) << tab_.lastMessage().toStdString();
+    EXPECT_FALSE(tab_.lastMessage().contains(QStringLiteral("paczkę w użyciu")));
     const MaterialProject again = MaterialProject::OpenPack(folder / "out.dat");
     const auto* jpeg = again.Entry("fot\\kot.jpg");
     ASSERT_NE(jpeg, nullptr);
@@ -144,6 +145,22 @@ TEST_F(TabTest, PictureAndOwnRecordingReachThePack)
     EXPECT_EQ(stored.size(), QSize(512, 512));
     EXPECT_EQ(again.OriginOf("wav\\Kot pije mleko_(Caly).wav"), RecordingOrigin::Own);
     EXPECT_EQ(again.OriginOf("wav\\Kot pije_(Urwany).wav"), RecordingOrigin::Missing);
+    fs::remove_all(folder);
+}
+
+// Saving over the pack in use says when the exercise will read it; the
+// pack it replaced stays beside it.
+TEST(MaterialTabInUse, SavingThePackInUseSaysWhenItCounts)
+{
+    const fs::path folder = TempFolder();
+    std::ofstream(folder / "material.txt") << "POZIOM 1\nPOJEDYNCZE 1 kot\n1. Kot pije mleko.\n";
+    MaterialTab tab(folder / "orv_Sentara.dat");
+    tab.SetQuiet(true);
+    ASSERT_TRUE(tab.OpenFolder(folder));
+    ASSERT_TRUE(tab.SavePackTo(folder / "orv_Sentara.dat"));
+    EXPECT_TRUE(tab.lastMessage().contains(QStringLiteral("Zapisano paczkę w użyciu")));
+    ASSERT_TRUE(tab.SavePackTo(folder / "orv_Sentara.dat"));
+    EXPECT_TRUE(fs::exists(folder / "orv_Sentara.dat.bak"));
     fs::remove_all(folder);
 }
 
