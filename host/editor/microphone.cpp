@@ -13,8 +13,10 @@ bool Microphone::Start()
 {
     Close();
     error_.clear();
+    detail_.clear();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error_ = std::string("Nie można uruchomić dźwięku: ") + SDL_GetError();
+        error_ = "Nie można uruchomić obsługi dźwięku, więc nagrywanie jest niemożliwe.";
+        detail_ = SDL_GetError();
         return false;
     }
     audioInitialised_ = true;
@@ -34,7 +36,9 @@ bool Microphone::Start()
     // SDL converts to the format asked for, so no change is allowed.
     device_ = SDL_OpenAudioDevice(nullptr, 1, &wanted, &obtained, 0);
     if (device_ == 0) {
-        error_ = std::string("Nie można otworzyć mikrofonu: ") + SDL_GetError();
+        error_ = "Nie można otworzyć mikrofonu. Proszę sprawdzić, czy jest podłączony i czy system pozwala "
+                 "go używać.";
+        detail_ = SDL_GetError();
         Close();
         return false;
     }

@@ -35,6 +35,8 @@ public:
     // Seconds recorded so far.
     double seconds() const;
     const std::string& error() const { return error_; }
+    // SDL's own words for the last failure (English), for a tooltip or log.
+    const std::string& detail() const { return detail_; }
 
 private:
     static void Callback(void* self, Uint8* stream, int length);
@@ -47,6 +49,7 @@ private:
     std::vector<std::int16_t> samples_;
     std::atomic<double> level_{0.0};
     std::string error_;
+    std::string detail_;
 };
 
 } // namespace sentara::editor

@@ -29,6 +29,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -978,7 +979,13 @@ void MaterialTab::GenerateSelected(bool allMissing)
         texts.push_back(form.spokenText);
     // One thread: the progress is then reported on this one, which may draw.
     const fs::path cache = PathOf(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)) / "speech";
-    const pack::Speaker speaker({}, fs::temp_directory_path() / "orvalis-editor-speech", cache);
+    // A private folder for the synthesiser's files, never a fixed shared name.
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        Message(QStringLiteral("Nagrania"), QStringLiteral("Nie można utworzyć folderu tymczasowego."));
+        return;
+    }
+    const pack::Speaker speaker({}, PathOf(work.path()), cache);
     progress_->setFormat(QStringLiteral("Generowanie nagrań: %v z %m"));
     progress_->setRange(0, static_cast<int>(texts.size()));
     progress_->setValue(0);

@@ -87,6 +87,7 @@ bool RecordingDialog::StartRecording()
         player_->Stop();
     if (!microphone_.Start()) {
         state_->setText(QString::fromStdString(microphone_.error()));
+        state_->setToolTip(QString::fromStdString(microphone_.detail()));
         return false;
     }
     record_->setText(QStringLiteral("Zatrzymaj"));

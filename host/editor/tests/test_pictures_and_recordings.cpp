@@ -163,3 +163,24 @@ TEST(MicrophoneDisk, RecordsTrimsAndNormalises)
 
 } // namespace
 } // namespace sentara::editor
+
+namespace sentara::editor {
+namespace {
+
+// Without a usable sound system the failure is told in Polish, SDL's own
+// words kept aside; nothing is left open.
+TEST(MicrophoneFailure, IsToldInPolish)
+{
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    Microphone microphone;
+    const bool started = microphone.Start();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_FALSE(started);
+    EXPECT_NE(microphone.error().find("nagrywanie jest niemożliwe"), std::string::npos) << microphone.error();
+    EXPECT_FALSE(microphone.detail().empty());
+    EXPECT_FALSE(microphone.recording());
+    EXPECT_TRUE(microphone.Stop().samples.empty());
+}
+
+} // namespace
+} // namespace sentara::editor
