@@ -2,6 +2,7 @@
 
 #include "picture_crop_dialog.h"
 #include "picture_import.h"
+#include "project_recordings.h"
 #include "recording_dialog.h"
 #include "sentence_recordings.h"
 
@@ -71,22 +72,6 @@ QString OriginLabel(RecordingOrigin origin)
     case RecordingOrigin::Missing: break;
     }
     return QStringLiteral("brak");
-}
-
-// A form counts as there only when every name it is looked up by is.
-RecordingOrigin FormOrigin(const MaterialProject& project, const FormRecording& form)
-{
-    for (const std::string& name : form.names)
-        if (!project.Has(name))
-            return RecordingOrigin::Missing;
-    return form.names.empty() ? RecordingOrigin::Missing : project.OriginOf(form.names.front());
-}
-
-void StoreForm(MaterialProject& project, const FormRecording& form, const std::vector<std::uint8_t>& wave,
-               RecordingOrigin origin)
-{
-    for (const std::string& name : form.names)
-        project.PutRecording(name, wave, origin);
 }
 
 } // namespace
@@ -951,17 +936,7 @@ void MaterialTab::GenerateSelected(bool allMissing)
     // What to speak: the selected form, or every missing form of the material.
     std::vector<FormRecording> wanted;
     if (allMissing) {
-        const MaterialDocument& doc = project_->document;
-        for (int p = 0; p < static_cast<int>(doc.levels().size()); ++p)
-            for (const Item& item : doc.level(p).items) {
-                if (item.broken())
-                    continue;
-                const CCwSentara loaded = LoaderItem(item, doc.GapInside(p));
-                for (int i = 0; i < loaded.sentenceCount; ++i)
-                    for (const FormRecording& form : SentenceRecordings(loaded, i))
-                        if (FormOrigin(*project_, form) == RecordingOrigin::Missing)
-                            wanted.push_back(form);
-            }
+        wanted = MissingForms(*project_);
     } else {
         QTreeWidgetItem* row = recordings_->currentItem();
         if (item_ < 0 || row == nullptr)
@@ -974,10 +949,6 @@ void MaterialTab::GenerateSelected(bool allMissing)
         Message(QStringLiteral("Nagrania"), QStringLiteral("Niczego nie brakuje."));
         return;
     }
-    std::vector<std::string> texts;
-    for (const FormRecording& form : wanted)
-        texts.push_back(form.spokenText);
-    // One thread: the progress is then reported on this one, which may draw.
     const fs::path cache = PathOf(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)) / "speech";
     // A private folder for the synthesiser's files, never a fixed shared name.
     QTemporaryDir work;
@@ -987,17 +958,14 @@ void MaterialTab::GenerateSelected(bool allMissing)
     }
     const pack::Speaker speaker({}, PathOf(work.path()), cache);
     progress_->setFormat(QStringLiteral("Generowanie nagrań: %v z %m"));
-    progress_->setRange(0, static_cast<int>(texts.size()));
+    progress_->setRange(0, static_cast<int>(wanted.size()));
     progress_->setValue(0);
     progress_->show();
     try {
-        const std::vector<pack::WaveSound> sounds =
-            pack::SpeakAll(speaker, texts, 1, [this](std::size_t done, std::size_t) {
-                progress_->setValue(static_cast<int>(done));
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            });
-        for (std::size_t n = 0; n < wanted.size(); ++n)
-            StoreForm(*project_, wanted[n], pack::EncodeWav(sounds[n]), RecordingOrigin::Generated);
+        GenerateForms(*project_, wanted, speaker, [this](std::size_t done, std::size_t) {
+            progress_->setValue(static_cast<int>(done));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     } catch (const pack::SpeechError& error) {
         progress_->hide();
         Message(QStringLiteral("Nagrania"), QStringLiteral("Nie można wygenerować nagrań: %1").arg(U(error.what())));

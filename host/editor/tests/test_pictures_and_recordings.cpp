@@ -1,7 +1,9 @@
 // Pictures imported from image files, and recordings from the microphone
 // (SDL's disk driver standing in for it) trimmed and normalised.
+#include "material_reading.h"
 #include "microphone.h"
 #include "picture_import.h"
+#include "project_recordings.h"
 #include "recording_cleanup.h"
 
 #include <QImage>
@@ -161,11 +163,6 @@ TEST(MicrophoneDisk, RecordsTrimsAndNormalises)
     EXPECT_NEAR(Peak(cleaned), settings.targetPeak, 10);
 }
 
-} // namespace
-} // namespace sentara::editor
-
-namespace sentara::editor {
-namespace {
 
 // Without a usable sound system the failure is told in Polish, SDL's own
 // words kept aside; nothing is left open.
@@ -180,6 +177,51 @@ TEST(MicrophoneFailure, IsToldInPolish)
     EXPECT_FALSE(microphone.detail().empty());
     EXPECT_FALSE(microphone.recording());
     EXPECT_TRUE(microphone.Stop().samples.empty());
+}
+
+
+// Speaking the missing forms with espeak-ng: both forms of the sentence come
+// back as generated recordings in the pack's format, under all their names.
+TEST(GeneratedRecordings, MissingFormsAreSpokenAndMarked)
+{
+    MaterialProject project;
+    project.document = ReadMaterialText("POZIOM 1\nPOJEDYNCZE 1 kot\n1. Kot pije mleko.\n").document;
+    const std::vector<FormRecording> missing = MissingForms(project);
+    ASSERT_EQ(missing.size(), 2u);
+    const fs::path work = fs::temp_directory_path() / ("editor_speech_" + std::to_string(getpid()));
+    const pack::Speaker speaker({}, work);
+    try {
+        GenerateForms(project, missing, speaker);
+    } catch (const pack::SpeechError& error) {
+        fs::remove_all(work);
+        GTEST_SKIP() << "espeak-ng cannot speak here: " << error.what();
+    }
+    fs::remove_all(work);
+    EXPECT_TRUE(MissingForms(project).empty());
+    for (const FormRecording& form : missing) {
+        EXPECT_EQ(FormOrigin(project, form), RecordingOrigin::Generated);
+        pack::WaveSound sound;
+        std::string why;
+        const auto* wave = project.Entry(form.names.front());
+        ASSERT_NE(wave, nullptr);
+        ASSERT_TRUE(pack::DecodeWav(*wave, sound, why)) << why;
+        EXPECT_EQ(sound.sampleRate, pack::kPackSampleRate);
+        EXPECT_GT(sound.Seconds(), 0.3);
+    }
+}
+
+// A synthesiser that fails stores nothing.
+TEST(GeneratedRecordings, FailedSpeechStoresNothing)
+{
+    MaterialProject project;
+    project.document = ReadMaterialText("POZIOM 1\nPOJEDYNCZE 1 kot\n1. Kot pije mleko.\n").document;
+    pack::SpeechSettings settings;
+    settings.program = "/nonexistent/espeak-ng";
+    const fs::path work = fs::temp_directory_path() / ("editor_speech_fail_" + std::to_string(getpid()));
+    const pack::Speaker speaker(settings, work);
+    EXPECT_THROW(GenerateForms(project, MissingForms(project), speaker), pack::SpeechError);
+    fs::remove_all(work);
+    EXPECT_EQ(MissingForms(project).size(), 2u);
 }
 
 } // namespace
