@@ -2,13 +2,10 @@
 
 #include "picture_crop_dialog.h"
 #include "picture_import.h"
-#include "project_recordings.h"
-#include "recording_dialog.h"
+#include "recordings_panel.h"
 #include "sentence_recordings.h"
 
-#include "platform/sound_device.h"
 #include "platform/text.h"
-#include "speech.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -18,7 +15,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,8 +25,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -63,17 +57,6 @@ QString ShownSentence(const Sentence& sentence, bool gapInside)
     return U(SentenceLine(sentence, gapInside));
 }
 
-QString OriginLabel(RecordingOrigin origin)
-{
-    switch (origin) {
-    case RecordingOrigin::Own: return QStringLiteral("własne");
-    case RecordingOrigin::Generated: return QStringLiteral("wygenerowane");
-    case RecordingOrigin::FromPack: return QStringLiteral("w paczce");
-    case RecordingOrigin::Missing: break;
-    }
-    return QStringLiteral("brak");
-}
-
 } // namespace
 
 MaterialTab::MaterialTab(fs::path packInUse, QWidget* parent)
@@ -87,7 +70,6 @@ MaterialTab::MaterialTab(fs::path packInUse, QWidget* parent)
       caption_(new QLineEdit),
       pictureView_(new QLabel),
       rule_(new QLabel),
-      recordings_(new QTreeWidget),
       levelKeyword_(new QComboBox),
       levelWords_(new QLineEdit),
       levelRule_(new QLabel),
@@ -123,11 +105,7 @@ MaterialTab::MaterialTab(fs::path packInUse, QWidget* parent)
     RefreshTree();
 }
 
-MaterialTab::~MaterialTab()
-{
-    if (player_)
-        player_->Stop();
-}
+MaterialTab::~MaterialTab() = default;
 
 QWidget* MaterialTab::BuildToolbar()
 {
@@ -275,26 +253,11 @@ QWidget* MaterialTab::BuildItemPage()
 
     auto* sounds = new QGroupBox(QStringLiteral("Nagrania"));
     auto* soundLayout = new QVBoxLayout(sounds);
-    recordings_->setObjectName(QStringLiteral("recordings"));
-    recordings_->setColumnCount(3);
-    recordings_->setHeaderLabels({QStringLiteral("Zdanie"), QStringLiteral("Forma"), QStringLiteral("Nagranie")});
-    recordings_->setRootIsDecorated(false);
-    recordings_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    recordings_ = new RecordingsPanel(progress_, [this](const QString& title, const QString& text) {
+        Message(title, text);
+    });
+    connect(recordings_, &RecordingsPanel::changed, this, [this] { Changed(); });
     soundLayout->addWidget(recordings_, 1);
-    auto* soundButtons = new QHBoxLayout;
-    const std::pair<QString, std::function<void()>> actions[] = {
-        {QStringLiteral("Nagraj…"), [this] { RecordSelected(); }},
-        {QStringLiteral("Odtwórz"), [this] { PlaySelected(); }},
-        {QStringLiteral("Generuj (espeak-ng)"), [this] { GenerateSelected(false); }},
-        {QStringLiteral("Generuj wszystkie brakujące"), [this] { GenerateSelected(true); }},
-    };
-    for (const auto& [text, action] : actions) {
-        auto* button = new QPushButton(text);
-        soundButtons->addWidget(button);
-        connect(button, &QPushButton::clicked, this, action);
-    }
-    soundButtons->addStretch(1);
-    soundLayout->addLayout(soundButtons);
     layout->addWidget(sounds, 1);
     return page;
 }
@@ -341,14 +304,7 @@ QWidget* MaterialTab::BuildFindings()
         Select(finding.level, finding.item);
         // A missing recording: its row in the recordings list.
         if (finding.kind == FindingKind::MissingRecording)
-            for (int r = 0; r < recordings_->topLevelItemCount(); ++r) {
-                QTreeWidgetItem* entry = recordings_->topLevelItem(r);
-                if (entry->data(0, Qt::UserRole).toInt() == finding.sentence
-                    && entry->data(1, Qt::UserRole).toInt() == finding.form) {
-                    recordings_->setCurrentItem(entry);
-                    break;
-                }
-            }
+            recordings_->SelectForm(finding.sentence, static_cast<RecordingForm>(finding.form));
     });
     connect(findings_, &QListWidget::itemClicked, findings_, &QListWidget::itemActivated);
     return box;
@@ -528,7 +484,7 @@ void MaterialTab::ShowItem(int p, int k)
                                  : QString());
     filling_ = false;
     ShowPicture(item);
-    ShowRecordings(p, k);
+    recordings_->Show(&*project_, p, k);
 }
 
 void MaterialTab::ShowPicture(const Item& item)
@@ -542,29 +498,6 @@ void MaterialTab::ShowPicture(const Item& item)
     } else {
         pictureView_->setPixmap(pixmap.scaled(pictureView_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-}
-
-void MaterialTab::ShowRecordings(int p, int k)
-{
-    recordings_->clear();
-    const Item& item = project_->document.item(p, k);
-    if (item.broken())
-        return;
-    const CCwSentara loaded = LoaderItem(item, project_->document.GapInside(p));
-    for (int i = 0; i < loaded.sentenceCount; ++i)
-        for (const FormRecording& form : SentenceRecordings(loaded, i)) {
-            const RecordingOrigin origin = FormOrigin(*project_, form);
-            auto* row = new QTreeWidgetItem(recordings_);
-            row->setText(0, QStringLiteral("%1. %2").arg(i + 1).arg(U(form.spokenText)));
-            row->setText(1, QString::fromUtf8(FormLabel(form.form)));
-            row->setText(2, OriginLabel(origin));
-            row->setData(0, Qt::UserRole, i);
-            row->setData(1, Qt::UserRole, static_cast<int>(form.form));
-            if (origin == RecordingOrigin::Missing)
-                row->setForeground(2, QColor(0xa0, 0, 0));
-        }
-    if (recordings_->topLevelItemCount() > 0)
-        recordings_->setCurrentItem(recordings_->topLevelItem(0));
 }
 
 void MaterialTab::Changed()
@@ -630,7 +563,7 @@ void MaterialTab::SentenceEdited(int i)
         std::vector<std::string> notes = SentenceNotes(stored);
         if (!notes.empty())
             rule_->setText(U(notes.front()));
-        ShowRecordings(level_, item_);
+        recordings_->Show(&*project_, level_, item_);
         Changed();
     }
 }
@@ -850,39 +783,14 @@ void MaterialTab::MakeCard(bool emoji)
     Changed();
 }
 
-void MaterialTab::RecordSelected()
-{
-    QTreeWidgetItem* row = recordings_->currentItem();
-    if (!project_ || item_ < 0 || row == nullptr)
-        return;
-    const int i = row->data(0, Qt::UserRole).toInt();
-    const auto form = static_cast<RecordingForm>(row->data(1, Qt::UserRole).toInt());
-    RecordingDialog dialog(row->text(0).section(QLatin1Char(' '), 1), this);
-    if (dialog.exec() == QDialog::Accepted && !dialog.recording().samples.empty())
-        StoreOwnRecording(i, form, dialog.recording());
-}
-
 void MaterialTab::StoreOwnRecording(int i, RecordingForm form, const pack::WaveSound& sound)
 {
-    if (!project_ || item_ < 0)
-        return;
-    const CCwSentara loaded = LoaderItem(project_->document.item(level_, item_), project_->document.GapInside(level_));
-    if (i < 0 || i >= loaded.sentenceCount)
-        return;
-    StoreForm(*project_, SentenceRecordings(loaded, i)[form == RecordingForm::CutOff ? 0 : 1], pack::EncodeWav(sound),
-              RecordingOrigin::Own);
-    ShowRecordings(level_, item_);
-    Changed();
+    recordings_->StoreOwnRecording(i, form, sound);
 }
 
 QStringList MaterialTab::RecordingRows() const
 {
-    QStringList rows;
-    for (int r = 0; r < recordings_->topLevelItemCount(); ++r) {
-        const QTreeWidgetItem* row = recordings_->topLevelItem(r);
-        rows << row->text(0) + QStringLiteral(" | ") + row->text(1) + QStringLiteral(" | ") + row->text(2);
-    }
-    return rows;
+    return recordings_->Rows();
 }
 
 void MaterialTab::showEvent(QShowEvent* event)
@@ -905,76 +813,6 @@ bool MaterialTab::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void MaterialTab::PlaySelected()
-{
-    QTreeWidgetItem* row = recordings_->currentItem();
-    if (!project_ || item_ < 0 || row == nullptr)
-        return;
-    const int i = row->data(0, Qt::UserRole).toInt();
-    const int form = row->data(1, Qt::UserRole).toInt();
-    const CCwSentara loaded = LoaderItem(project_->document.item(level_, item_), project_->document.GapInside(level_));
-    const FormRecording recording = SentenceRecordings(loaded, i)[static_cast<std::size_t>(form)];
-    const std::vector<std::uint8_t>* wave = recording.names.empty() ? nullptr : project_->Entry(recording.names.front());
-    if (wave == nullptr) {
-        Message(QStringLiteral("Odtwarzanie"), QStringLiteral("Tego nagrania jeszcze nie ma."));
-        return;
-    }
-    if (!player_)
-        player_ = MakeSdlSoundDevice();
-    player_->Stop();
-    playing_ = *wave;
-    if (!player_->PlayMemory(playing_, PlayMode::Async))
-        Message(QStringLiteral("Odtwarzanie"), QStringLiteral("Nie można odtworzyć nagrania (brak urządzenia dźwiękowego?)."));
-}
-
-void MaterialTab::GenerateSelected(bool allMissing)
-{
-    if (!project_)
-        return;
-    // What to speak: the selected form, or every missing form of the material.
-    std::vector<FormRecording> wanted;
-    if (allMissing) {
-        wanted = MissingForms(*project_);
-    } else {
-        QTreeWidgetItem* row = recordings_->currentItem();
-        if (item_ < 0 || row == nullptr)
-            return;
-        const CCwSentara loaded = LoaderItem(project_->document.item(level_, item_), project_->document.GapInside(level_));
-        wanted.push_back(SentenceRecordings(loaded, row->data(0, Qt::UserRole).toInt())
-                             [static_cast<std::size_t>(row->data(1, Qt::UserRole).toInt())]);
-    }
-    if (wanted.empty()) {
-        Message(QStringLiteral("Nagrania"), QStringLiteral("Niczego nie brakuje."));
-        return;
-    }
-    const fs::path cache = PathOf(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)) / "speech";
-    // A private folder for the synthesiser's files, never a fixed shared name.
-    QTemporaryDir work;
-    if (!work.isValid()) {
-        Message(QStringLiteral("Nagrania"), QStringLiteral("Nie można utworzyć folderu tymczasowego."));
-        return;
-    }
-    const pack::Speaker speaker({}, PathOf(work.path()), cache);
-    progress_->setFormat(QStringLiteral("Generowanie nagrań: %v z %m"));
-    progress_->setRange(0, static_cast<int>(wanted.size()));
-    progress_->setValue(0);
-    progress_->show();
-    try {
-        GenerateForms(*project_, wanted, speaker, [this](std::size_t done, std::size_t) {
-            progress_->setValue(static_cast<int>(done));
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
-    } catch (const pack::SpeechError& error) {
-        progress_->hide();
-        Message(QStringLiteral("Nagrania"), QStringLiteral("Nie można wygenerować nagrań: %1").arg(U(error.what())));
-        return;
-    }
-    progress_->hide();
-    if (item_ >= 0)
-        ShowRecordings(level_, item_);
-    Changed();
 }
 
 bool MaterialTab::SavePackTo(const fs::path& pack)

@@ -31,11 +31,9 @@ class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace sentara {
-class SoundDevice;
-}
-
 namespace sentara::editor {
+
+class RecordingsPanel;
 
 class MaterialTab : public QWidget {
     Q_OBJECT
@@ -101,7 +99,6 @@ private:
     void ShowSelection();
     void ShowItem(int p, int k);
     void ShowPicture(const Item& item);
-    void ShowRecordings(int p, int k);
     void Changed();
     void ShowRule(const EditError& error);
     void Message(const QString& title, const QString& text);
@@ -120,9 +117,6 @@ private:
     void RemoveSelected();
     void ChooseImageFile();
     void MakeCard(bool emoji);
-    void RecordSelected();
-    void PlaySelected();
-    void GenerateSelected(bool allMissing);
     void Save();
     void SaveAs();
     void Export();
@@ -149,7 +143,7 @@ private:
     QLabel* pictureView_;
     std::array<SentenceRow, kMaxSentences> rows_;
     QLabel* rule_;
-    QTreeWidget* recordings_;
+    RecordingsPanel* recordings_ = nullptr;
     QComboBox* levelKeyword_;
     QLineEdit* levelWords_;
     QLabel* levelRule_;
@@ -157,8 +151,6 @@ private:
     std::vector<Finding> findingList_;
     QProgressBar* progress_;
     QPushButton* trial_;
-    std::unique_ptr<SoundDevice> player_;
-    std::vector<std::uint8_t> playing_;
 };
 
 } // namespace sentara::editor
