@@ -6,6 +6,7 @@
 #include "model/resource_names.h"
 #include "platform/text.h"
 #include "sentence_recordings.h"
+#include "standard_entries.h"
 
 #include <algorithm>
 
@@ -75,8 +76,16 @@ std::vector<Finding> EditorFindings(const MaterialProject& project)
                         }
         }
     }
+    // Standard entries are added when the pack is saved; they are named
+    // last, after the findings with a line.
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    const std::vector<std::string> standard = MissingStandardEntries(project);
+    if (!standard.empty())
+        findings.push_back({FindingKind::MissingStandard, 0, -1, -1, -1,
+                            "Brak " + std::to_string(standard.size())
+                                + " stałych dźwięków i obrazków paczki (np. " + Cp1250ToUtf8(standard.front())
+                                + "); zostaną dodane przy zapisie."});
     return findings;
 }
 

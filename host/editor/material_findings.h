@@ -13,7 +13,7 @@ namespace sentara::editor {
 
 class MaterialProject;
 
-enum class FindingKind { MissingPicture, MissingRecording, MaterialError, MaterialWarning };
+enum class FindingKind { MissingPicture, MissingRecording, MaterialError, MaterialWarning, MissingStandard };
 
 struct Finding {
     FindingKind kind = FindingKind::MaterialError;
@@ -34,7 +34,8 @@ using FindingsCheck = std::function<std::vector<Finding>(const MaterialProject&)
 // Missing pictures ("fot\<name>.jpg" or "v:\<name>.jpg"), missing
 // recordings (every form of every sentence, under any of its names), and
 // the material check's errors and warnings on the material as the document
-// writes it (in Polish), in the order of the lines.
+// writes it (in Polish), in the order of the lines; then one finding for the
+// standard sounds and bitmaps the project lacks.
 std::vector<Finding> EditorFindings(const MaterialProject& project);
 
 } // namespace sentara::editor

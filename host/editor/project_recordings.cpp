@@ -1,6 +1,14 @@
 #include "project_recordings.h"
 
+#include <QStandardPaths>
+
 namespace sentara::editor {
+
+std::filesystem::path SpeechCacheFolder()
+{
+    return std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString())
+        / "speech";
+}
 
 RecordingOrigin FormOrigin(const MaterialProject& project, const FormRecording& form)
 {

@@ -7,9 +7,14 @@
 #include "sentence_recordings.h"
 #include "speech.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace sentara::editor {
+
+// Where spoken texts are kept between runs (the user's cache folder), so a
+// sentence is spoken once.
+std::filesystem::path SpeechCacheFolder();
 
 // A form counts as there only when every name it is looked up by is; then
 // it is whatever its main name is (own, generated, from the pack).

@@ -2,7 +2,9 @@
 
 #include "picture_crop_dialog.h"
 #include "picture_import.h"
+#include "project_recordings.h"
 #include "recordings_panel.h"
+#include "standard_entries.h"
 #include "sentence_recordings.h"
 
 #include "platform/text.h"
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -427,7 +430,9 @@ void MaterialTab::RefreshFindings()
     for (const Finding& finding : findingList_) {
         const QString where = finding.line > 0 ? QStringLiteral("wiersz %1: ").arg(finding.line) : QString();
         auto* row = new QListWidgetItem(where + U(finding.text), findings_);
-        row->setForeground(finding.kind == FindingKind::MaterialError ? QColor(0xa0, 0, 0) : QColor(0x80, 0x50, 0));
+        row->setForeground(finding.kind == FindingKind::MaterialError     ? QColor(0xa0, 0, 0)
+                           : finding.kind == FindingKind::MissingStandard ? QColor(0x60, 0x60, 0x60)
+                                                                          : QColor(0x80, 0x50, 0));
     }
     if (findingList_.empty())
         new QListWidgetItem(QStringLiteral("Niczego nie brakuje."), findings_);
@@ -819,6 +824,7 @@ bool MaterialTab::SavePackTo(const fs::path& pack)
 {
     if (!project_)
         return false;
+    AddMissingStandardEntries();
     progress_->setFormat(QStringLiteral("Zapisywanie paczki: %p%"));
     progress_->setRange(0, 1000);
     progress_->setValue(0);
@@ -847,6 +853,28 @@ bool MaterialTab::SavePackTo(const fs::path& pack)
             QMessageBox::information(this, QStringLiteral("Zapisywanie"), lastMessage_);
     }
     return true;
+}
+
+void MaterialTab::AddMissingStandardEntries()
+{
+    if (MissingStandardEntries(*project_).empty())
+        return;
+    progress_->setFormat(QStringLiteral("Przygotowanie stałych dźwięków i obrazków…"));
+    progress_->setRange(0, 0);
+    progress_->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QTemporaryDir work;
+    try {
+        if (!work.isValid())
+            throw pack::SpeechError("no temporary folder");
+        AddStandardEntries(*project_, pack::Speaker({}, fs::path(work.path().toStdString()), SpeechCacheFolder()));
+    } catch (const pack::SpeechError&) {
+        Message(QStringLiteral("Zapisywanie"),
+                QStringLiteral("Nie udało się wygenerować stałych dźwięków paczki (czy jest espeak-ng?). "
+                               "Paczka zostanie zapisana bez nich; ćwiczenie nie odtworzy wtedy poleceń."));
+    }
+    progress_->hide();
+    RefreshFindings();
 }
 
 void MaterialTab::Save()

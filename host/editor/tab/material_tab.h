@@ -117,6 +117,8 @@ private:
     void RemoveSelected();
     void ChooseImageFile();
     void MakeCard(bool emoji);
+    // Before a save: the standard sounds and bitmaps the pack lacks.
+    void AddMissingStandardEntries();
     void Save();
     void SaveAs();
     void Export();

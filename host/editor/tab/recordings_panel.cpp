@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -187,15 +186,13 @@ void RecordingsPanel::Generate(bool allMissing)
         messenger_(QStringLiteral("Nagrania"), QStringLiteral("Niczego nie brakuje."));
         return;
     }
-    const fs::path cache =
-        fs::path(QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString()) / "speech";
     // A private folder for the synthesiser's files, never a fixed shared name.
     QTemporaryDir work;
     if (!work.isValid()) {
         messenger_(QStringLiteral("Nagrania"), QStringLiteral("Nie można utworzyć folderu tymczasowego."));
         return;
     }
-    const pack::Speaker speaker({}, fs::path(work.path().toStdString()), cache);
+    const pack::Speaker speaker({}, fs::path(work.path().toStdString()), SpeechCacheFolder());
     progress_->setFormat(QStringLiteral("Generowanie nagrań: %v z %m"));
     progress_->setRange(0, static_cast<int>(wanted.size()));
     progress_->setValue(0);

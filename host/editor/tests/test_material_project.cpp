@@ -256,7 +256,9 @@ TEST_F(ProjectTest, FindingsNameWhatIsMissingAndWhere)
     EXPECT_TRUE(has(FindingKind::MissingRecording, 3, 0, 0, "Na kanapie śpi_(Urwany)"));
     EXPECT_FALSE(has(FindingKind::MissingRecording, 3, 0, 0, "kot_(Caly)"));
     EXPECT_TRUE(has(FindingKind::MissingRecording, 6, 0, 1, "W kubku jest herbata_(Caly)"));
-    EXPECT_TRUE(std::is_sorted(findings.begin(), findings.end(),
+    // The standard entries the folder lacks come last, as one finding.
+    ASSERT_EQ(findings.back().kind, FindingKind::MissingStandard);
+    EXPECT_TRUE(std::is_sorted(findings.begin(), findings.end() - 1,
                                [](const Finding& a, const Finding& b) { return a.line < b.line; }));
 
     // A damaged item is a material error on its line, placed on its item.

@@ -39,10 +39,34 @@ void Type(QLineEdit* edit, const QString& text)
     emit edit->textEdited(text);
 }
 
+// Spoken texts the tab keeps go to a cache of the test's own.
+void UseTemporaryCache()
+{
+    struct Cache {
+        std::string path;
+        Cache()
+        {
+            std::string pattern = (fs::temp_directory_path() / "editor_cache_XXXXXX").string();
+            if (mkdtemp(pattern.data()) != nullptr)
+                path = pattern;
+        }
+        ~Cache()
+        {
+            std::error_code ignored;
+            if (!path.empty())
+                fs::remove_all(path, ignored);
+        }
+    };
+    static const Cache cache;
+    if (!cache.path.empty())
+        setenv("XDG_CACHE_HOME", cache.path.c_str(), 1);
+}
+
 class TabTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        UseTemporaryCache();
         tab_.SetQuiet(true);
         tab_.resize(1280, 720);
         tab_.show();
@@ -154,6 +178,7 @@ TEST(MaterialTabInUse, SavingThePackInUseSaysWhenItCounts)
 {
     const fs::path folder = TempFolder();
     std::ofstream(folder / "material.txt") << "POZIOM 1\nPOJEDYNCZE 1 kot\n1. Kot pije mleko.\n";
+    UseTemporaryCache();
     MaterialTab tab(folder / "orv_Sentara.dat");
     tab.SetQuiet(true);
     ASSERT_TRUE(tab.OpenFolder(folder));

@@ -5,6 +5,9 @@
 #include "picture_import.h"
 #include "project_recordings.h"
 #include "recording_cleanup.h"
+#include "standard_entries.h"
+
+#include "support/tool_run.h"
 
 #include <QImage>
 #include <SDL.h>
@@ -208,6 +211,31 @@ TEST(GeneratedRecordings, MissingFormsAreSpokenAndMarked)
         EXPECT_EQ(sound.sampleRate, pack::kPackSampleRate);
         EXPECT_GT(sound.Seconds(), 0.3);
     }
+}
+
+// A pack made from nothing but sentences: with the recordings spoken, a
+// picture, and the standard entries added, the command-line check passes.
+TEST(GeneratedRecordings, APackFromSentencesAlonePassesTheCheck)
+{
+    MaterialProject project;
+    project.document = ReadMaterialText("POZIOM 1\nPOJEDYNCZE 1 kot\n1. Kot pije mleko.\n").document;
+    project.Put(PictureEntryName("kot"), WordCard("kot"));
+    EXPECT_FALSE(MissingStandardEntries(project).empty());
+    const fs::path work = fs::temp_directory_path() / ("editor_speech_pack_" + std::to_string(getpid()));
+    const pack::Speaker speaker({}, work);
+    try {
+        GenerateForms(project, MissingForms(project), speaker);
+        EXPECT_GT(AddStandardEntries(project, speaker), 0u);
+    } catch (const pack::SpeechError& error) {
+        fs::remove_all(work);
+        GTEST_SKIP() << "espeak-ng cannot speak here: " << error.what();
+    }
+    EXPECT_TRUE(MissingStandardEntries(project).empty());
+    const fs::path pack = work / "orv_Sentara.dat";
+    project.SavePack(pack);
+    const testing::ToolRun run = testing::RunSentara({"check", pack.string()});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    fs::remove_all(work);
 }
 
 // A synthesiser that fails stores nothing.
