@@ -1,6 +1,8 @@
 #include "main_window.h"
 
 #include "history_view.h"
+#include "material_tab.h"
+#include "material_trial.h"
 #include "patient_list.h"
 #include "patient_settings.h"
 #include "progress_chart.h"
@@ -8,6 +10,7 @@
 #include "training_saver.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -45,6 +48,13 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, QString res
     tabs_->addTab(settingsScroll, tr("Settings"));
     tabs_->addTab(history_, tr("History"));
     tabs_->addTab(chart_, tr("Progress"));
+    auto* material = new editor::MaterialTab(
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "orv_Sentara.dat");
+    material->SetTrialStarter([this](const std::filesystem::path& pack) {
+        TryMaterial(this, catalog_, store_, patients_->current(), rescueFolder_, pack);
+        RefreshHistory();
+    });
+    tabs_->addTab(material, QStringLiteral("Materiał"));
 
     auto* splitter = new QSplitter;
     splitter->addWidget(BuildLeftColumn());

@@ -211,7 +211,8 @@ void PrintTo(const ThresholdCase& c, std::ostream* out)
 
 class ThresholdTest : public ::testing::TestWithParam<ThresholdCase> {};
 
-TEST_P(ThresholdTest, KeepsTheThresholdsFifteenApart)
+// The thresholds are kept fifteen apart.
+TEST_P(ThresholdTest, FifteenApart)
 {
     TSentaraPanelForm form;
     tk::ScopedMessageRecorder messages;
@@ -236,19 +237,22 @@ const ThresholdCase kThresholdCases[] = {
     {"lower 85 pushes upper to 100", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "85"); }, 85, 100, "85-99"},
     {"lower with leading zero", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "070"); }, 70, 85, "70-84"},
     {"refused upper changes nothing", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "x"); }, 60, 80, "60-79"},
-    {"upper spinner down to 75 keeps lower",
+    // The upper spinner down to 75 keeps the lower threshold.
+    {"upper spinner to 75",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 5; ++i)
              f.UDPoziomWyzszy->Click(false);
      },
      60, 75, "60-74"},
-    {"upper spinner down to 74 moves lower to 59",
+    // The upper spinner down to 74 moves the lower threshold to 59.
+    {"upper spinner to 74",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 6; ++i)
              f.UDPoziomWyzszy->Click(false);
      },
      59, 74, "59-73"},
-    {"lower spinner up to 66 moves upper to 81",
+    // The lower spinner up to 66 moves the upper threshold to 81.
+    {"lower spinner to 66",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 6; ++i)
              f.UDPoziomNizszy->Click(true);

@@ -203,7 +203,8 @@ TEST_P(CouplingTest, FollowsTheClick)
 }
 
 const CouplingCase kCouplingCases[] = {
-    {"ticking the sets switches from level to category",
+    // Ticking the sets switches from the level to the category.
+    {"sets switch level to category",
      [](auto& f) { f.CkKategoria->Click(); },
      [](auto& f) {
          EXPECT_FALSE(f.CkPoziom->Checked());
@@ -211,7 +212,8 @@ const CouplingCase kCouplingCases[] = {
          EXPECT_FALSE(f.UDPoziom->Enabled());
          EXPECT_TRUE(f.CBKategoria->Enabled());
      }},
-    {"ticking the level again reverses all three",
+    // Ticking the level again reverses all three.
+    {"level again reverses all three",
      [](auto& f) {
          f.CkKategoria->Click();
          f.CkPoziom->Click();
@@ -223,14 +225,15 @@ const CouplingCase kCouplingCases[] = {
          EXPECT_TRUE(f.UDPoziom->Enabled());
          EXPECT_FALSE(f.CBKategoria->Enabled());
      }},
-    {"unticking the level ticks the sets",
+    {"level off ticks the sets",
      [](auto& f) { f.CkPoziom->SetChecked(false); },
      [](auto& f) {
          EXPECT_TRUE(f.CkKategoria->Checked());
          EXPECT_TRUE(f.CBKategoria->Enabled());
          EXPECT_FALSE(f.EPoziom->Enabled());
      }},
-    {"groups enable the instruction and the picture",
+    // Groups enable the instruction and the picture.
+    {"groups enable instruction",
      [](auto& f) { f.RBGrupy->Click(); },
      [](auto& f) {
          EXPECT_FALSE(f.RBPojedyncze->Checked());
@@ -238,7 +241,8 @@ const CouplingCase kCouplingCases[] = {
          EXPECT_TRUE(f.pictureBox->Enabled());
          EXPECT_TRUE(f.pictureBox->Checked());
      }},
-    {"single sentences again: no instruction, fixed picture, caption possible",
+    // Back to single sentences: no instruction, a fixed picture, the caption possible.
+    {"single sentences again",
      [](auto& f) {
          f.RBGrupy->Click();
          f.instructionBox->Click();
@@ -263,7 +267,8 @@ const CouplingCase kCouplingCases[] = {
          EXPECT_FALSE(f.pictureCaptionBox->Checked());
          EXPECT_FALSE(f.pictureCaptionBox->Enabled());
      }},
-    {"picture back, caption possible again but not ticked",
+    // The picture back: the caption possible again, but not ticked.
+    {"picture back, caption unticked",
      [](auto& f) {
          f.RBGrupy->Click();
          f.pictureCaptionBox->Click();
@@ -274,13 +279,13 @@ const CouplingCase kCouplingCases[] = {
          EXPECT_TRUE(f.pictureCaptionBox->Enabled());
          EXPECT_FALSE(f.pictureCaptionBox->Checked());
      }},
-    {"first syllable unticks the first letter",
+    {"syllable unticks letter",
      [](auto& f) { f.firstSyllableBox->Click(); },
      [](auto& f) {
          EXPECT_TRUE(f.firstSyllableBox->Checked());
          EXPECT_FALSE(f.CkLitera->Checked());
      }},
-    {"first letter unticks the first syllable",
+    {"letter unticks syllable",
      [](auto& f) {
          f.firstSyllableBox->Click();
          f.CkLitera->Click();
@@ -289,22 +294,25 @@ const CouplingCase kCouplingCases[] = {
          EXPECT_TRUE(f.CkLitera->Checked());
          EXPECT_FALSE(f.firstSyllableBox->Checked());
      }},
-    {"unticking the first letter leaves the syllable off",
+    // Unticking the first letter leaves the first syllable off.
+    {"letter off leaves syllable off",
      [](auto& f) { f.CkLitera->Click(); },
      [](auto& f) {
          EXPECT_FALSE(f.CkLitera->Checked());
          EXPECT_FALSE(f.firstSyllableBox->Checked());
      }},
-    {"spoken sentences enable the repetitions",
+    // Spoken sentences enable the count of repetitions.
+    {"spoken enables repetitions",
      [](auto& f) { f.CkPrezentacjaSluchowaZdan->Click(); },
      [](auto& f) { EXPECT_TRUE(f.CBLiczbaPowtorzen->Enabled()); }},
-    {"spoken sentences off disable them again",
+    {"spoken off disables them",
      [](auto& f) {
          f.CkPrezentacjaSluchowaZdan->Click();
          f.CkPrezentacjaSluchowaZdan->Click();
      },
      [](auto& f) { EXPECT_FALSE(f.CBLiczbaPowtorzen->Enabled()); }},
-    {"work mode buttons exclude each other but not the options",
+    // The work mode buttons exclude each other, but not the options.
+    {"work modes exclude each other",
      [](auto& f) { f.RBSamodzielny->Click(); },
      [](auto& f) {
          EXPECT_FALSE(f.RBNadzorowany->Checked());
