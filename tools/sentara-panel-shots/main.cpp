@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -65,8 +66,16 @@ bool Save(QWidget* widget, const fs::path& out, const char* name)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: sentara-panel-shots OUTDIR\n");
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("usage: sentara-panel-shots OUTDIR\n");
+        return 0;
+    }
+    // An option it does not know is refused, never taken for a folder name.
+    if (argc != 2 || (argv[1][0] == '-' && argv[1][1] != '\0')) {
+        std::fprintf(stderr, "sentara-panel-shots: %s\nusage: sentara-panel-shots OUTDIR\n",
+                     argc < 2    ? "missing OUTDIR"
+                     : argc > 2 ? "too many arguments"
+                                : (std::string("unknown option ") + argv[1]).c_str());
         return 2;
     }
     const fs::path out = argv[1];

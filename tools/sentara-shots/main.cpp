@@ -13,6 +13,7 @@
 #include "controls/tempo_dialog.h"
 #include "platform/text.h"
 #include "resources/archive_writer.h"
+#include "private_temp_folder.h"
 #include "standard_resources.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
@@ -26,7 +27,9 @@
 #include <cstdio>
 #include <unistd.h>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <functional>
 #include <string>
 #include <vector>
@@ -135,8 +138,15 @@ bool ShootTempoDialog(const fs::path& out)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: sentara-shots OUTDIR\n");
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("usage: sentara-shots OUTDIR\n");
+        return 0;
+    }
+    if (argc != 2 || (argv[1][0] == '-' && argv[1][1] != '\0')) {
+        std::fprintf(stderr, "sentara-shots: %s\nusage: sentara-shots OUTDIR\n",
+                     argc < 2    ? "missing OUTDIR"
+                     : argc > 2 ? "too many arguments"
+                                : (std::string("unknown option ") + argv[1]).c_str());
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -149,11 +159,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "sentara-shots: cannot make the folder %s\n", out.c_str());
         return 2;
     }
-    const fs::path temp = fs::temp_directory_path() / ("sentara-shots-" + std::to_string(::getpid()));
-    fs::create_directories(temp, error);
+    std::optional<pack::PrivateTempFolder> temp;
     fs::path archive;
     try {
-        archive = WriteBitmapArchive(temp);
+        temp.emplace("sentara-shots");
+        archive = WriteBitmapArchive(temp->path());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sentara-shots: cannot write the bitmap archive: %s\n", e.what());
         return 1;
@@ -177,7 +187,5 @@ int main(int argc, char** argv)
         for (const Shot& shot : shots)
             ok = TakeShot(shot, width, height, archive, out) && ok;
     ok = ShootTempoDialog(out) && ok;
-
-    fs::remove_all(temp, error);
     return ok ? 0 : 1;
 }
