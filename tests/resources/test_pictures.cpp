@@ -116,7 +116,8 @@ TEST(PictureDecodingTest, HeaderAboveThePixelLimitIsRefused)
     }
 }
 
-TEST(PictureDecodingTest, DecodeSizeIsTheSmallestScaleThatCoversTheShownSize)
+// The decode size is the smallest scale that covers the shown size.
+TEST(PictureDecodingTest, DecodeSizeCoversShownSize)
 {
     struct Case {
         QSize picture, shown, decoded;
