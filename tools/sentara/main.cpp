@@ -24,7 +24,7 @@ void PrintToolHelp(std::FILE* out)
 {
     std::fprintf(out,
                  "usage: sentara COMMAND [ARGUMENTS]\n"
-                 "       sentara COMMAND --help\n\n"
+                 "       sentara COMMAND --help\n"
                  "       sentara --version\n\n"
                  "Texts on the command line and in the output are UTF-8.\n\n"
                  "Commands:\n");
