@@ -40,33 +40,19 @@ bool StartsWithBlind(std::string_view name, std::string_view lowerPrefix)
     return true;
 }
 
-// Room for the list when every resource is missing: a line per resource,
-// its name made of the item's texts and the fixed parts of a name. Made
-// once, a list of tens of thousands of lines is not copied while it grows.
-std::size_t ListRoom(const std::vector<CPoziom<CCwSentara>>& levels)
+void AppendNumber(std::string& text, int value)
 {
-    constexpr std::size_t line = 56;  // "\nPoziom: ", two numbers, tabs, folder, blanks, suffix
-    std::size_t room = 0;
-    for (const CPoziom<CCwSentara>& level : levels) {
-        for (const CCwSentara& item : level.Items()) {
-            room += line + item.pictureName.size() + 1;
-            for (int i = 0; i < item.sentenceCount; ++i) {
-                const auto at = static_cast<std::size_t>(i);
-                const std::size_t texts = (at < item.beforeTexts.size() ? item.beforeTexts[at].size() : 0)
-                    + (at < item.answers.size() ? item.answers[at].size() : 0)
-                    + (at < item.afterTexts.size() ? item.afterTexts[at].size() : 0);
-                room += 2 * (line + texts);
-            }
-        }
-    }
-    return room;
+    std::array<char, 16> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    text.append(digits.data(), end);
 }
 
-class MissingList {
+// Looks the names of every resource up and hands each missing one to a
+// sink: a list for the tools, the log message for the module.
+class MissingFinder {
 public:
-    MissingList(const RESDATFILE& archive, std::size_t room) : archive_(archive)
+    explicit MissingFinder(const RESDATFILE& archive) : archive_(archive)
     {
-        text_.reserve(room);
         // Packs keep their resources in their own folders, so most first
         // names lie on a drive the archive has no entry under: their lookup
         // is known to fail without a search.
@@ -74,24 +60,38 @@ public:
             driveAbsent_[d] = !DirectoryHasPrefix(archive.directory(), kDrives[d]);
     }
 
-    void Check(const ResourceNames& names, int level, int item)
+    // sink(level, item, name) with 1-based numbers, in the documented order.
+    template <typename Sink>
+    void FindAll(const std::vector<CPoziom<CCwSentara>>& levels, Sink&& sink) const
     {
-        if ((MayBeInArchive(names.first) && archive_.FindEntry(names.first) >= 0)
-            || archive_.FindEntry(names.second) >= 0)
-            return;
-        // A material with few recordings yet lists tens of thousands of
-        // lines: each is appended in place.
-        text_ += "\nPoziom: ";
-        AppendNumber(level + 1);
-        text_ += '\t';
-        AppendNumber(item + 1);
-        text_ += ":\t";
-        text_ += names.second;
+        ResourceNames names;  // one pair of texts for every name of the material
+        for (std::size_t p = 0; p < levels.size(); ++p) {
+            const CPoziom<CCwSentara>& level = levels[p];
+            const int levelNumber = static_cast<int>(p) + 1;
+            for (int k = 0; k < level.Count(); ++k) {
+                const CCwSentara& item = level.ItemAt(k);
+                PutPictureNames(item, names);
+                if (!Present(names))
+                    sink(levelNumber, k + 1, names.second);
+                for (int i = 0; i < item.sentenceCount; ++i) {
+                    PutCutOffRecordingNames(item, i, names);
+                    if (!Present(names))
+                        sink(levelNumber, k + 1, names.second);
+                    PutWholeRecordingNames(item, i, names);
+                    if (!Present(names))
+                        sink(levelNumber, k + 1, names.second);
+                }
+            }
+        }
     }
 
-    const std::string& Text() const { return text_; }
-
 private:
+    bool Present(const ResourceNames& names) const
+    {
+        return (MayBeInArchive(names.first) && archive_.FindEntry(names.first) >= 0)
+            || archive_.FindEntry(names.second) >= 0;
+    }
+
     bool MayBeInArchive(std::string_view name) const
     {
         for (std::size_t d = 0; d < kDrives.size(); ++d) {
@@ -101,41 +101,50 @@ private:
         return true;
     }
 
-    void AppendNumber(int value)
-    {
-        std::array<char, 16> digits;
-        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-        text_.append(digits.data(), end);
-    }
-
     const RESDATFILE& archive_;
     std::array<bool, kDrives.size()> driveAbsent_{};
-    std::string text_;
 };
 
+// One line of the message, appended in place: a material with few
+// recordings yet lists tens of thousands of them.
+void AppendMissingLine(std::string& text, int level, int item, std::string_view name)
+{
+    text += "\nPoziom: ";
+    AppendNumber(text, level);
+    text += '\t';
+    AppendNumber(text, item);
+    text += ":\t";
+    text += name;
+}
+
 } // namespace
+
+std::vector<MissingResource> FindMissingResources(const RESDATFILE& archive,
+                                                  const std::vector<CPoziom<CCwSentara>>& levels)
+{
+    std::vector<MissingResource> missing;
+    MissingFinder(archive).FindAll(levels, [&](int level, int item, const std::string& name) {
+        missing.push_back({level, item, name});
+    });
+    return missing;
+}
+
+std::string MissingResourcesMessage(const std::vector<MissingResource>& missing)
+{
+    std::string text = "Lista brakujących zasobów:"_cp;
+    for (const MissingResource& resource : missing)
+        AppendMissingLine(text, resource.level, resource.item, resource.name);
+    return text;
+}
 
 std::string CheckResources(const RESDATFILE& archive,
                            const std::vector<CPoziom<CCwSentara>>& levels)
 {
-    MissingList missing(archive, ListRoom(levels));
-    ResourceNames names;  // one pair of texts for every name of the material
-    for (std::size_t p = 0; p < levels.size(); ++p) {
-        const CPoziom<CCwSentara>& level = levels[p];
-        for (int k = 0; k < level.Count(); ++k) {
-            const CCwSentara& item = level.ItemAt(k);
-            const int levelNumber = static_cast<int>(p);
-            PutPictureNames(item, names);
-            missing.Check(names, levelNumber, k);
-            for (int i = 0; i < item.sentenceCount; ++i) {
-                PutCutOffRecordingNames(item, i, names);
-                missing.Check(names, levelNumber, k);
-                PutWholeRecordingNames(item, i, names);
-                missing.Check(names, levelNumber, k);
-            }
-        }
-    }
-    return "Lista brakujących zasobów:"_cp + missing.Text();
+    std::string text = "Lista brakujących zasobów:"_cp;
+    MissingFinder(archive).FindAll(levels, [&](int level, int item, const std::string& name) {
+        AppendMissingLine(text, level, item, name);
+    });
+    return text;
 }
 
 } // namespace sentara

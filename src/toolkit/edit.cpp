@@ -1,6 +1,10 @@
 #include "toolkit/edit.h"
 
+#include "toolkit/virtual_keys.h"
+
+#include <QKeyEvent>
 #include <QPalette>
+#include <QPointer>
 
 #include <typeinfo>
 
@@ -49,12 +53,34 @@ void TEdit::SetCaptionText(const QString& text)
         setText(text);
 }
 
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (OnKeyDown) {
+        int key = VirtualKeyFromEvent(*event);
+        if (key != 0) {
+            const TKeyEvent handler = OnKeyDown; // may replace itself
+            QPointer<QLineEdit> alive(this);
+            handler(key, ShiftFromQtModifiers(event->modifiers()));
+            if (!alive)
+                return;
+            if (key == 0) {
+                event->accept();
+                return;
+            }
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 void TEdit::ApplyColor()
 {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, ToQColor(Color()));
     palette.setColor(QPalette::Window, ToQColor(Color()));
     setPalette(palette);
+    // The flat border's style sheet paints the background itself.
+    if (border_ == TEditBorder::Flat)
+        ApplyBorder();
 }
 
 void TEdit::ApplyBorder()
@@ -65,9 +91,11 @@ void TEdit::ApplyBorder()
         setFrame(true);
         break;
     case TEditBorder::Flat:
-        // A single dark line instead of the 3-D frame.
+        // A single dark line instead of the 3-D frame. A style sheet that
+        // draws a border draws the background too, so it names the colour.
         setFrame(true);
-        setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #808080; padding: 0px; }"));
+        setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #808080; padding: 0px; background-color: %1; }")
+                          .arg(ToQColor(Color()).name()));
         break;
     case TEditBorder::None:
         setStyleSheet(QString());

@@ -77,7 +77,8 @@ bool Inside(const tk::TControl& inner, const tk::TControl& outer)
 
 } // namespace
 
-TEST(TrainingFaults, AnItemWithoutPictureOrRecordingsStillShowsAndTheTrainingGoesOn)
+// An item without picture or recordings still shows, and the training goes on.
+TEST(TrainingFaults, ItemWithoutMediaStillShows)
 {
     TrainingArchiveOptions options;
     options.missing = {"ryba"};
@@ -180,7 +181,8 @@ TEST(TrainingFaults, AMissingPictureAfterAColourShowsNoColour)
     FAIL() << "no seed showed the colour first";
 }
 
-TEST(TrainingFaults, ASentenceTooLongForTheScreenStopsShrinkingAndWrapsInsideItsBox)
+// A sentence too long for the screen stops shrinking and wraps inside its box.
+TEST(TrainingFaults, OverlongSentenceWraps)
 {
     TrainingArchiveOptions options;
     // A line counts 17 words at most: long words make it long.
@@ -237,7 +239,8 @@ const ErrorCase kErrorCases[] = {
 
 class ErrorInsideAnEvent : public ::testing::TestWithParam<ErrorCase> {};
 
-TEST_P(ErrorInsideAnEvent, EndsTheTrainingWithAMessageAndOneCallback)
+// An error inside an event ends the training with a message and one callback.
+TEST_P(ErrorInsideAnEvent, EndsTheTraining)
 {
     TrainingArchive archive;
     TrainingDriver driver(archive);

@@ -249,7 +249,8 @@ TEST(CThisCwiczenie, ResetTaskClearsTheTaskButKeepsTheItem)
     EXPECT_EQ(task.maxSentences, 4);
 }
 
-TEST(CThisCwiczenie, ResetThroughTheSharedPartResetsThisExercisesFieldsToo)
+// A reset through the shared part resets this exercise's own fields too.
+TEST(CThisCwiczenie, SharedResetClearsOwnFields)
 {
     CThisCwiczenie task;
     task.Replays = 3;

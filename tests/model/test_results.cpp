@@ -194,7 +194,8 @@ TEST(FoldBlocks, TwoBlocksAreSummedAndAveraged)
     EXPECT_NEAR(totals.WorkTime, 34 * kOneSecond, 1e-12);
 }
 
-TEST(FoldBlocks, LevelStartIsTheSmallestBlockStartAndLevelStopTheLastBlocks)
+// LevelStart is the smallest block start, LevelStop the last block's.
+TEST(FoldBlocks, LevelStartSmallestStopLast)
 {
     TRN_RESULTS totals = FreshTotals();
     FoldBlocks(totals, {Block({{.level = 5}}), Block({{.level = 3}, {.level = 4}}), Block({{.level = 4}, {.level = 6}})});

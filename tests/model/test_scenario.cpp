@@ -82,7 +82,8 @@ TEST_F(ScenarioInProgramFolder, MissingArchiveFailsTheMaterialAndSaysSo)
     EXPECT_NE(log.find("Wystąpił błąd przy ładowaniu zasobów."_cp), std::string::npos) << log;
 }
 
-TEST(Scenario, LoadsMaterialFromTheGivenArchiveAndReportsMissingResources)
+// Loads the material from the given archive and reports the missing resources.
+TEST(Scenario, LoadsMaterialReportsMissing)
 {
     const ArchiveFile file({
         {"orv_Sentaraekst.txt",
@@ -204,7 +205,7 @@ TEST(PropertiesFromForm, TextThatIsNotANumberStopsTheGroupThere)
         {"EPoziomWyzszy", &PanelValues::upperThresholdText},
     };
     for (std::size_t bad = 0; bad < std::size(fields); ++bad) {
-        for (const char* junk : {"abc", "", "12x", "3.5", "99999999999"}) {
+        for (const char* junk : {"abc", "", "12x", "3.5", "99999999999", "+-5", "++5"}) {
             SCOPED_TRACE(std::string(fields[bad].name) + " = \"" + junk + "\"");
             ScenarioRig rig;
             PanelValues& p = rig.panel.values;

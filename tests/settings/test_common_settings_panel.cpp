@@ -1,6 +1,7 @@
 // The common settings groups: naming, numeric checks and their messages,
 // the threshold coupling, the input-device rule, the row check boxes, the
 // dialog buttons and the geometry of the groups.
+#include "model/level_evaluation.h"
 #include "settings/common_settings_panel.h"
 #include "settings/sentara_panel_form.h"
 
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace sentara {
 namespace {
@@ -208,7 +211,8 @@ void PrintTo(const ThresholdCase& c, std::ostream* out)
 
 class ThresholdTest : public ::testing::TestWithParam<ThresholdCase> {};
 
-TEST_P(ThresholdTest, KeepsTheThresholdsFifteenApart)
+// The thresholds are kept fifteen apart.
+TEST_P(ThresholdTest, FifteenApart)
 {
     TSentaraPanelForm form;
     tk::ScopedMessageRecorder messages;
@@ -222,45 +226,44 @@ TEST_P(ThresholdTest, KeepsTheThresholdsFifteenApart)
 }
 
 const ThresholdCase kThresholdCases[] = {
-    {"untouched", [](TSentaraPanelForm&) {}, 60, 80, "60-80"},
-    {"upper 70 pushes lower to 55", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "70"); }, 55, 70,
-     "56-69"},
-    {"upper 90 keeps lower", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "90"); }, 60, 90, "61-89"},
-    {"upper 75 is just far enough", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "75"); }, 60, 75,
-     "61-74"},
-    {"upper 15 pushes lower to 0", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "15"); }, 0, 15, "1-14"},
-    {"lower 70 pushes upper to 85", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "70"); }, 70, 85,
-     "71-84"},
-    {"lower 50 keeps upper", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "50"); }, 50, 80, "51-79"},
-    {"lower 85 pushes upper to 100", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "85"); }, 85, 100,
-     "86-99"},
-    {"lower with leading zero", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "070"); }, 70, 85, "71-84"},
-    {"refused upper changes nothing", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "x"); }, 60, 80,
-     "60-80"},
-    {"upper spinner down to 75 keeps lower",
+    // The defaults: 60 to 79 per cent keep the level.
+    {"untouched", [](TSentaraPanelForm&) {}, 60, 80, "60-79"},
+    {"upper 70 pushes lower to 55", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "70"); }, 55, 70, "55-69"},
+    {"upper 90 keeps lower", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "90"); }, 60, 90, "60-89"},
+    {"upper 75 is just far enough", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "75"); }, 60, 75, "60-74"},
+    {"upper 15 pushes lower to 0", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "15"); }, 0, 15, "0-14"},
+    {"lower 70 pushes upper to 85", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "70"); }, 70, 85, "70-84"},
+    {"lower 50 keeps upper", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "50"); }, 50, 80, "50-79"},
+    {"lower 85 pushes upper to 100", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "85"); }, 85, 100, "85-99"},
+    {"lower with leading zero", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "070"); }, 70, 85, "70-84"},
+    {"refused upper changes nothing", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "x"); }, 60, 80, "60-79"},
+    // The upper spinner down to 75 keeps the lower threshold.
+    {"upper spinner to 75",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 5; ++i)
              f.UDPoziomWyzszy->Click(false);
      },
-     60, 75, "61-74"},
-    {"upper spinner down to 74 moves lower to 59",
+     60, 75, "60-74"},
+    // The upper spinner down to 74 moves the lower threshold to 59.
+    {"upper spinner to 74",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 6; ++i)
              f.UDPoziomWyzszy->Click(false);
      },
-     59, 74, "60-73"},
-    {"lower spinner up to 66 moves upper to 81",
+     59, 74, "59-73"},
+    // The lower spinner up to 66 moves the upper threshold to 81.
+    {"lower spinner to 66",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 6; ++i)
              f.UDPoziomNizszy->Click(true);
      },
-     66, 81, "67-80"},
+     66, 81, "66-80"},
     {"lower spinner at its end",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 40; ++i)
              f.UDPoziomNizszy->Click(true);
      },
-     85, 100, "86-99"},
+     85, 100, "85-99"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Coupling, ThresholdTest, ::testing::ValuesIn(kThresholdCases),
@@ -273,8 +276,40 @@ TEST(Thresholds, ThresholdEntriesShowNoMessageForTheCoupling)
     Type(*form.EPoziomWyzszy, "70");
     Type(*form.EPoziomNizszy, "70");
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_EQ(form.EPoziomAktualny->Text(), "71-84");
+    EXPECT_EQ(form.EPoziomAktualny->Text(), "70-84");
     EXPECT_TRUE(form.EPoziomAktualny->ReadOnly());
+}
+
+// The range shown is the one the level evaluation keeps the level in: its
+// two ends keep it, a result just outside moves it.
+TEST(Thresholds, RangeIsWhereTheEvaluationKeepsTheLevel)
+{
+    TSentaraPanelForm form;
+    tk::ScopedMessageRecorder messages;
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { Type(*form.EPoziomWyzszy, "70"); },
+        [&] { form.UDPoziomNizszy->Click(true); },
+        [&] { Type(*form.EPoziomNizszy, "0"); },
+        [&] { Type(*form.EPoziomWyzszy, "100"); },
+    };
+    for (const auto& change : changes) {
+        change();
+        const std::string range = form.EPoziomAktualny->Text();
+        SCOPED_TRACE(range);
+        const int lower = form.UDPoziomNizszy->Position();
+        const int upper = form.UDPoziomWyzszy->Position();
+        const auto dash = range.find('-');
+        ASSERT_NE(dash, std::string::npos);
+        const int first = std::stoi(range.substr(0, dash));
+        const int last = std::stoi(range.substr(dash + 1));
+        for (const double percent : {double(first), double(last)})
+            EXPECT_EQ(EvaluateLevel(percent, 5, 22, lower, upper).mark, kMarkKept) << percent;
+        if (first > 0) {
+            EXPECT_EQ(EvaluateLevel(first - 0.01, 5, 22, lower, upper).mark, kMarkLowered);
+        }
+        EXPECT_EQ(EvaluateLevel(last + 0.01, 5, 22, lower, upper).mark, kMarkRaised);
+    }
 }
 
 // --- Input devices and rows -------------------------------------------------------------
@@ -342,7 +377,7 @@ TEST(BasicGroup, RowsShowBoxOrLabelByTheRowFlags)
     EXPECT_EQ(form.CkPoziom->Caption(), "Poziom trudności"_cp);
     EXPECT_EQ(form.LCzasTreningu->Caption(), "Czas treningu [min]"_cp);
     EXPECT_EQ(form.CkCzasReakcji->Caption(), "Czas reakcji [s]"_cp);
-    EXPECT_EQ(form.LLiczbaPoprawek->Caption(), "Liczba poprawień"_cp);
+    EXPECT_EQ(form.LLiczbaPoprawek->Caption(), "Liczba poprawek"_cp);
 }
 
 TEST(BasicGroup, ListsAreDropDownListsWithTheirDefaults)
@@ -370,9 +405,9 @@ TEST(BasicGroup, HintsGoToBoxEditAndSpinner)
     EXPECT_EQ(form.EPoziom->Hint(), level);
     EXPECT_EQ(form.UDPoziom->Hint(), level);
     EXPECT_EQ(form.ECzasReakcji->Hint(),
-              "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania."_cp);
+              "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedynczego zadania."_cp);
     EXPECT_EQ(form.basicGroup.group->Hint(), "Ustawienia podstawowe."_cp);
-    EXPECT_EQ(form.CBInfoPanel->Hint(), "Informacja wyswietlana na pasku\nkontrolnym cwiczenia."_cp);
+    EXPECT_EQ(form.CBInfoPanel->Hint(), "Informacja wyświetlana na pasku\nkontrolnym ćwiczenia."_cp);
     EXPECT_EQ(form.LInformacja->Hint(), form.CBInfoPanel->Hint());
     EXPECT_EQ(form.UDPoziomNizszy->Hint(),
               "Procent poprawnych odpowiedzi, poniżej którego\nnastępuje klasyfikacja na poziom niższy."_cp);
@@ -534,6 +569,109 @@ TEST(NumericEntry, AFocusChangeRunsTheCheck)
     EXPECT_EQ(form.ECzasTreningu->Text(), "30");
     // Refusal does not take the focus back.
     EXPECT_TRUE(form.EPoziom->Focused());
+    form.Hide();
+}
+
+} // namespace
+} // namespace sentara
+
+namespace sentara {
+namespace {
+
+using namespace sentara::literals;
+
+// Up and Down in a numeric edit: the typed text is checked as on leaving the
+// edit, then the spinner steps once within its range, with its coupling.
+struct KeyCase {
+    const char* what;
+    tk::TEdit* TSentaraPanelForm::*edit;
+    tk::TUpDown* TSentaraPanelForm::*spinner;
+    const char* typed;  // null: nothing typed first
+    int key;
+    const char* text;   // the edit afterwards
+    bool refused;       // a message came
+    const char* range;  // EPoziomAktualny afterwards
+    const char* lower;
+    const char* upper;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class NumericKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(NumericKeys, UpAndDownStepTheSpinner)
+{
+    const KeyCase& c = GetParam();
+    TSentaraPanelForm form;
+    form.CkCzasReakcji->Click();  // the reaction row on, steps of 5
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    tk::ScopedMessageRecorder messages;
+    tk::TEdit& edit = *(form.*c.edit);
+    edit.SetFocus();
+    ASSERT_TRUE(edit.Focused());
+    if (c.typed != nullptr)
+        edit.SetText(c.typed);
+    ASSERT_TRUE(tk::PressKey(&edit, c.key));
+    EXPECT_EQ(edit.Text(), c.text);
+    EXPECT_EQ(messages.Messages().size(), c.refused ? 1u : 0u);
+    // The spinner stands where the edit says.
+    EXPECT_EQ((form.*c.spinner)->Position(), std::stoi(c.text));
+    EXPECT_EQ(form.EPoziomAktualny->Text(), c.range);
+    EXPECT_EQ(form.EPoziomNizszy->Text(), c.lower);
+    EXPECT_EQ(form.EPoziomWyzszy->Text(), c.upper);
+    EXPECT_TRUE(edit.Focused());
+    form.Hide();
+}
+
+using F = TSentaraPanelForm;
+const KeyCase kKeyCases[] = {
+    {"level up", &F::EPoziom, &F::UDPoziom, nullptr, tk::vk::Up, "2", false, "60-79", "60", "80"},
+    {"level down stays at its minimum", &F::EPoziom, &F::UDPoziom, nullptr,
+     tk::vk::Down, "1", false, "60-79", "60", "80"},
+    {"typed number steps on", &F::ECzasTreningu, &F::UDCzasTreningu, "45",
+     tk::vk::Up, "46", false, "60-79", "60", "80"},
+    {"typed with blanks", &F::ECzasTreningu, &F::UDCzasTreningu, " 45 ",
+     tk::vk::Down, "44", false, "60-79", "60", "80"},
+    {"up stays at the maximum", &F::ECzasTreningu, &F::UDCzasTreningu, "60",
+     tk::vk::Up, "60", false, "60-79", "60", "80"},
+    {"out of range refused, no step", &F::ECzasTreningu, &F::UDCzasTreningu, "61",
+     tk::vk::Up, "30", true, "60-79", "60", "80"},
+    {"letters refused, no step", &F::ECzasTreningu, &F::UDCzasTreningu, "abc",
+     tk::vk::Down, "30", true, "60-79", "60", "80"},
+    {"reaction time by its step", &F::ECzasReakcji, &F::UDCzasReakcji, nullptr,
+     tk::vk::Up, "65", false, "60-79", "60", "80"},
+    {"upper threshold down", &F::EPoziomWyzszy, &F::UDPoziomWyzszy, nullptr,
+     tk::vk::Down, "79", false, "60-78", "60", "79"},
+    {"upper down pushes the lower", &F::EPoziomWyzszy, &F::UDPoziomWyzszy, "75",
+     tk::vk::Down, "74", false, "59-73", "59", "74"},
+    {"typed lower couples, then steps", &F::EPoziomNizszy, &F::UDPoziomNizszy, "70",
+     tk::vk::Up, "71", false, "71-85", "71", "86"},
+    {"other keys stay with the edit", &F::EPoziom, &F::UDPoziom, nullptr,
+     tk::vk::Left, "1", false, "60-79", "60", "80"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, NumericKeys, ::testing::ValuesIn(kKeyCases),
+                         [](const auto& info) { return testing::CaseName(info.param.what); });
+
+TEST(NumericEntry, KeysMoveTheSpinnerAndARefusalGoesBackToTheLastStep)
+{
+    TSentaraPanelForm form;
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    tk::ScopedMessageRecorder messages;
+    form.EPoziom->SetFocus();
+    tk::PressKey(form.EPoziom, tk::vk::Up);
+    tk::PressKey(form.EPoziom, tk::vk::Up);
+    EXPECT_EQ(form.UDPoziom->Position(), 3);
+    form.EPoziom->SetText("x");
+    form.ECzasTreningu->SetFocus();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(form.EPoziom->Text(), "3");
+    EXPECT_EQ(form.UDPoziom->Position(), 3);
     form.Hide();
 }
 

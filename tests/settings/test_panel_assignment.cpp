@@ -38,7 +38,8 @@ void PrintTo(const AssignCase& c, std::ostream* out)
 
 class AssignTest : public ::testing::TestWithParam<AssignCase> {};
 
-TEST_P(AssignTest, AppliesOrRefuses)
+// Each setting is applied, or refused with a reason.
+TEST_P(AssignTest, Assigns)
 {
     const AssignCase& c = GetParam();
     const auto form = MakeOffscreenSettingsForm();
@@ -73,7 +74,8 @@ const AssignCase kAssignCases[] = {
      "SentaraECzasTreningu",
      " 45 ",
      {"SentaraECzasTreningu=45; ", "SentaraUDCzasTreningu=45; "}},
-    {"edit out of range carries the panel's message",
+    // An edit out of range carries the panel's own message.
+    {"edit out of range: panel's message",
      {},
      "SentaraECzasTreningu",
      "61",
@@ -84,7 +86,7 @@ const AssignCase kAssignCases[] = {
      {},
      "SentaraEPoziomWyzszy",
      "70",
-     {"SentaraEPoziomAktualny=56-69; ", "SentaraEPoziomNizszy=55; ", "SentaraUDPoziomNizszy=55; "}},
+     {"SentaraEPoziomAktualny=55-69; ", "SentaraEPoziomNizszy=55; ", "SentaraUDPoziomNizszy=55; "}},
     {"read-only edit", {}, "SentaraEPoziomAktualny", "1-2", {"read-only"}, true},
     {"disabled edit", {}, "SentaraECzasReakcji", "90", {"disabled"}, true},
     {"edit enabled by its row box",
@@ -94,11 +96,12 @@ const AssignCase kAssignCases[] = {
      {"SentaraECzasReakcji=90; ", "SentaraUDCzasReakcji=90; "}},
     {"hidden check box", {}, "SentaraCkCzasTreningu", "0", {"hidden"}, true},
     {"spinner reached by clicks", {}, "SentaraUDPoziom", "5", {"SentaraEPoziom=5; ", "SentaraUDPoziom=5; "}},
-    {"spinner click path runs the threshold coupling",
+    // The spinner reached by clicks runs the threshold coupling.
+    {"spinner clicks run threshold coupling",
      {},
      "SentaraUDPoziomWyzszy",
      "74",
-     {"SentaraEPoziomNizszy=59; ", "SentaraEPoziomAktualny=60-73; "}},
+     {"SentaraEPoziomNizszy=59; ", "SentaraEPoziomAktualny=59-73; "}},
     {"spinner outside its range", {}, "SentaraUDPoziom", "23", {"1 to 22"}, true},
     {"spinner below its range", {}, "SentaraUDPoziom", "-1", {"1 to 22"}, true},
     {"spinner position between two steps",
@@ -127,11 +130,12 @@ const AssignCase kAssignCases[] = {
      "SentaraCBKategoria",
      "Przedmioty różne",
      {"SentaraCBKategoria=Przedmioty różne; ", "SentaraCkPoziom=0; "}},
-    {"editable list takes free text",
+    {"category list refuses free text",
      {{"SentaraCkKategoria", "1"}},
      "SentaraCBKategoria",
      "Inne",
-     {"SentaraCBKategoria=Inne; "}},
+     {"has no item 'Inne'"},
+     true},
     {"radio button selected runs the coupling",
      {},
      "SentaraRBGrupy",

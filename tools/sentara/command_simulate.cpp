@@ -297,7 +297,7 @@ std::string Text(const Outcome& outcome)
 int Run(const std::vector<std::string>& arguments)
 {
     const Options options = ParseOptions(arguments);
-    OpenArchive(options.archive);  // a missing or damaged archive stops here
+    OpenArchive(options.archive);  // an unreadable archive stops here; damage is said on stderr
 
     EnsureGuiApplication();
     const auto form = MakeOffscreenSettingsForm();
