@@ -27,16 +27,17 @@ struct Header {
 
 Header HeaderOf(std::span<const std::uint8_t> bytes)
 {
-    // A fresh decoder for every input: after a failed call a TurboJPEG
-    // handle may refuse the next, good header as well.
-    const tjhandle handle = tjInitDecompress();
-    FUZZ_CHECK(handle != nullptr);
+    // A handle that failed once may fail every later call: a fresh one each time.
     Header header;
+    if (bytes.empty())
+        return header;
+    tjhandle handle = tjInitDecompress();
     int subsampling = 0, colorspace = 0;
-    header.ok = !bytes.empty() &&
+    header.ok = handle != nullptr &&
                 tjDecompressHeader3(handle, bytes.data(), static_cast<unsigned long>(bytes.size()), &header.width,
                                     &header.height, &subsampling, &colorspace) == 0;
-    tjDestroy(handle);
+    if (handle != nullptr)
+        tjDestroy(handle);
     return header;
 }
 

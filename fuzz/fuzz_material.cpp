@@ -140,6 +140,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool loaded =
         LoadMaterial(archive, levels, [&log](const std::string& message) { log.push_back(message); });
     FUZZ_CHECK(log.size() >= 2 && log.front() == "Rozpoczęcie ładowania zasobów."_cp);
+    // A text without a single whole item is no material: it fails, keeping
+    // no level, and the log's last line says so instead of success. The
+    // plain second reading tells whether the text holds a whole item.
     const std::vector<ReferenceLevel> reference = ReadMaterialPlainly(Text({data, size}));
     const bool anyItem =
         std::any_of(reference.begin(), reference.end(), [](const ReferenceLevel& level) { return !level.empty(); });
