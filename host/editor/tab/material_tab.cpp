@@ -280,6 +280,7 @@ QWidget* MaterialTab::BuildLevelPage()
         "Słowo OKRESLENIA stawia lukę w środku zdania; tak jest też na poziomach 19–22."));
     hint->setWordWrap(true);
     form->addRow(hint);
+    levelRule_->setObjectName(QStringLiteral("levelRule"));
     levelRule_->setWordWrap(true);
     levelRule_->setStyleSheet(QStringLiteral("color: #a00000;"));
     form->addRow(levelRule_);

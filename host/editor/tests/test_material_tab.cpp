@@ -97,6 +97,21 @@ TEST_F(TabTest, TypingKeepsTheRulesAndShowsWhy)
     EXPECT_TRUE(rule->text().isEmpty()) << rule->text().toStdString();
     EXPECT_EQ(tab_.project()->document.item(0, 0).sentences.at(0).answer, "pies");
     SaveShot(tab_, "material_tab");
+    // The level line: OKRESLENIA puts the gap inside; back to an ordinary
+    // level is refused while a sentence has words after its gap.
+    tab_.Select(18, -1);
+    auto* words = Find<QLineEdit>("levelWords");
+    Type(words, QStringLiteral("OKRESLENIA"));
+    EXPECT_TRUE(tab_.project()->document.GapInside(18));
+    tab_.Select(22, -1);
+    Type(words, QStringLiteral("Ludzie"));  // a category: its position puts nothing inside
+    EXPECT_FALSE(tab_.project()->document.GapInside(22));
+    tab_.Select(30, -1);
+    const std::string words30 = tab_.project()->document.level(30).words;
+    Type(words, QStringLiteral("Okreslenia"));
+    EXPECT_EQ(tab_.project()->document.level(30).words, words30);
+    EXPECT_FALSE(Find<QLabel>("levelRule")->text().isEmpty());
+    SaveShot(tab_, "material_tab_level");
 }
 
 TEST_F(TabTest, FindingJumpsToItsItem)
