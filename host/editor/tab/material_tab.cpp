@@ -237,6 +237,9 @@ QWidget* MaterialTab::BuildItemPage()
         row.buttons = {up, down, remove};
         for (QLineEdit* edit : {row.before, row.answer, row.after})
             connect(edit, &QLineEdit::textEdited, this, [this, i] { SentenceEdited(i); });
+        // The closing mark the rule puts in an emptied field shows once she
+        // leaves it, not while she is typing another one.
+        connect(row.after, &QLineEdit::editingFinished, this, [this, i] { ShowStoredAfter(i); });
         connect(up, &QPushButton::clicked, this, [this, i] { MoveSentence(i, -1); });
         connect(down, &QPushButton::clicked, this, [this, i] { MoveSentence(i, 1); });
         connect(remove, &QPushButton::clicked, this, [this, i] { RemoveSentence(i); });
@@ -559,19 +562,26 @@ void MaterialTab::SentenceEdited(int i)
     for (QLineEdit* edit : {row.before, row.answer, row.after})
         edit->setStyleSheet(error ? QStringLiteral("background: #ffd8d8;") : QString());
     if (!error) {
-        // The closing mark the rule added shows at once; the words typed stay.
         const Sentence& stored = project_->document.item(level_, item_).sentences[static_cast<std::size_t>(i)];
-        if (row.after->text().trimmed().isEmpty() && !stored.after.empty()) {
-            filling_ = true;
-            row.after->setText(U(stored.after));
-            filling_ = false;
-        }
         std::vector<std::string> notes = SentenceNotes(stored);
         if (!notes.empty())
             rule_->setText(U(notes.front()));
         recordings_->Show(&*project_, level_, item_);
         Changed();
     }
+}
+
+void MaterialTab::ShowStoredAfter(int i)
+{
+    if (filling_ || !project_ || item_ < 0)
+        return;
+    const auto& sentences = project_->document.item(level_, item_).sentences;
+    SentenceRow& row = rows_[static_cast<std::size_t>(i)];
+    if (i >= static_cast<int>(sentences.size()) || !row.after->styleSheet().isEmpty())
+        return;  // a refused text stays for her to correct
+    filling_ = true;
+    row.after->setText(U(sentences[static_cast<std::size_t>(i)].after));
+    filling_ = false;
 }
 
 void MaterialTab::LevelEdited()

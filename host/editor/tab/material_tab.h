@@ -107,6 +107,7 @@ private:
     // Edits from the widgets.
     void HeaderEdited();
     void SentenceEdited(int i);
+    void ShowStoredAfter(int i);
     void LevelEdited();
     void AddLevel();
     void AddItem();

@@ -96,6 +96,17 @@ TEST_F(TabTest, TypingKeepsTheRulesAndShowsWhy)
     Type(answer, QStringLiteral("pies"));
     EXPECT_TRUE(rule->text().isEmpty()) << rule->text().toStdString();
     EXPECT_EQ(tab_.project()->document.item(0, 0).sentences.at(0).answer, "pies");
+    // Emptying the mark field: the rule's full stop is stored at once and
+    // shown when she leaves the field, so "!" can be typed in between.
+    auto* after = Find<QLineEdit>("after0");
+    Type(after, QString());
+    EXPECT_EQ(after->text(), QString());
+    EXPECT_EQ(tab_.project()->document.item(0, 0).sentences.at(0).after, ".");
+    Type(after, QStringLiteral("!"));
+    EXPECT_EQ(tab_.project()->document.item(0, 0).sentences.at(0).after, "!");
+    Type(after, QString());
+    emit after->editingFinished();
+    EXPECT_EQ(after->text(), QStringLiteral("."));
     SaveShot(tab_, "material_tab");
     // The level line: OKRESLENIA puts the gap inside; back to an ordinary
     // level is refused while a sentence has words after its gap.
