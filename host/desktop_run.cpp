@@ -2,6 +2,7 @@
 
 #include "main_window.h"
 #include "module_catalog.h"
+#include "rescue_files.h"
 #include "results_relay.h"
 #include "training_store.h"
 
@@ -22,10 +23,17 @@ QString DefaultDatabasePath()
 
 int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders)
 {
-    const QString databasePath = line.databasePath.isEmpty() ? DefaultDatabasePath() : line.databasePath;
-    const QString dataFolder = QFileInfo(databasePath).absolutePath();
+    DatabaseLocation location;
+    QString locationError;
+    if (!DatabaseLocation::Parse(line.databasePath.isEmpty() ? DefaultDatabasePath() : line.databasePath, location,
+                                 locationError)) {
+        QMessageBox::critical(nullptr, QObject::tr("Orvalis"), locationError);
+        return 2;
+    }
+    // A server needs no folder here; a file needs its folder.
+    const QString dataFolder = location.isPostgreSql() ? QString() : QFileInfo(location.path).absolutePath();
     TrainingStore store;
-    if (!QDir().mkpath(dataFolder) || !store.Open(databasePath)) {
+    if ((!dataFolder.isEmpty() && !QDir().mkpath(dataFolder)) || !store.Open(location)) {
         const QString reason = store.error().isEmpty()
                                    ? QObject::tr("Cannot create the folder %1.").arg(dataFolder)
                                    : store.error();
@@ -41,7 +49,7 @@ int RunDesktop(QApplication& application, const CommandLine& line, const QString
 
     int result = 0;
     {
-        MainWindow window(catalog, store, QDir(dataFolder).filePath(QStringLiteral("unsaved")));
+        MainWindow window(catalog, store, RescueFolderFor(location));
         window.show();
         result = QApplication::exec();
         window.ReturnPanels();

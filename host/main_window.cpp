@@ -4,10 +4,12 @@
 #include "material_tab.h"
 #include "material_trial.h"
 #include "patient_list.h"
+#include "patient_settings.h"
 #include "progress_chart.h"
 #include "results_relay.h"
 #include "training_saver.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -73,6 +75,7 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, QString res
         UpdateStartButton();
     });
     connect(patients_, &PatientList::currentChanged, this, [this] {
+        ShowPatientSettings();
         RefreshHistory();
         UpdateStartButton();
     });
@@ -84,6 +87,7 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, QString res
             break;
         }
     }
+    ShowPatientSettings();
     RefreshHistory();
     UpdateStartButton();
     resize(1100, 650);
@@ -130,7 +134,10 @@ void MainWindow::AddModule(ModuleLibrary& module)
         panel->move(0, 0);
         panel->show();
         page->setMinimumSize(panel->size());
-        panels_.push_back({&module, panel});
+        auto* settings = new PatientSettings(store_, module.info().ident, panel, this);
+        connect(settings, &PatientSettings::saveFailed, this,
+                [this](const QString& message) { statusBar()->showMessage(message); });
+        panels_.push_back({&module, panel, settings});
     } else {
         auto* none = new QLabel(tr("This module has no settings."), page);
         none->move(8, 8);
@@ -141,6 +148,8 @@ void MainWindow::AddModule(ModuleLibrary& module)
 void MainWindow::ReturnPanels()
 {
     for (EmbeddedPanel& embedded : panels_) {
+        // What the therapist changed last is kept before the panel goes.
+        delete embedded.settings;
         if (embedded.panel == nullptr)
             continue;
         embedded.panel->hide();
@@ -173,6 +182,21 @@ void MainWindow::RefreshHistory()
     history_->SetTrainings(patient ? patient->name : QString(), std::move(trainings));
 }
 
+void MainWindow::ShowPatientSettings()
+{
+    const std::optional<Patient> patient = patients_->current();
+    QString status;
+    for (EmbeddedPanel& embedded : panels_) {
+        if (embedded.settings == nullptr)
+            continue;
+        const QString text = embedded.settings->ShowPatient(patient);
+        if (embedded.module == currentModule())
+            status = text;
+    }
+    if (!status.isEmpty())
+        statusBar()->showMessage(status);
+}
+
 void MainWindow::StartTraining()
 {
     ModuleLibrary* module = currentModule();
@@ -183,13 +207,22 @@ void MainWindow::StartTraining()
         QMessageBox::critical(this, tr("Training"), tr("The patient number is too large to give to the module."));
         return;
     }
-    const int count = store_.TrainingCount(patient->id);
-    if (count < 0) {
+    // The store gives the final number when it stores the training; this
+    // one is what the module is told, right unless another workstation
+    // stores for the same patient meanwhile.
+    const int next = store_.NextTrainingNumber(patient->id);
+    if (next < 0) {
         QMessageBox::critical(this, tr("Training"), store_.error());
         return;
     }
-    const TrainingOwner owner{patient->id, count + 1, module->info().ident};
+    const TrainingOwner owner{patient->id, next, module->info().ident, patient->name};
+    // The settings the training runs with are the patient's from now on.
+    for (EmbeddedPanel& embedded : panels_) {
+        if (embedded.settings != nullptr)
+            embedded.settings->SavePending();
+    }
 
+    SaveUnsavedTrainings();
     training_ = true;
     UpdateStartButton();
     TakeReceivedResults();  // nothing earlier belongs to this training
@@ -208,9 +241,13 @@ void MainWindow::StartTraining()
     RefreshHistory();
     if (!outcome.ok()) {
         ReportSaveFailures(outcome.failures);
+        KeepUnsaved(owner, outcome.unsaved);
         return;
     }
-    statusBar()->showMessage(tr("Training %1 of %2 stored.").arg(owner.trainingNumber).arg(patient->name));
+    QStringList numbers;
+    for (const int number : outcome.storedNumbers)
+        numbers.append(QString::number(number));
+    statusBar()->showMessage(tr("Training %1 of %2 stored.").arg(numbers.join(QStringLiteral(", ")), patient->name));
 }
 
 void MainWindow::ReportSaveFailures(const QStringList& failures)
@@ -218,6 +255,62 @@ void MainWindow::ReportSaveFailures(const QStringList& failures)
     QMessageBox::critical(this, tr("Training not stored"),
                           tr("The training could not be stored in the database.\n\n%1")
                               .arg(failures.join(QStringLiteral("\n\n"))));
+}
+
+void MainWindow::KeepUnsaved(const TrainingOwner& owner, std::vector<TrainingRecord> records)
+{
+    if (records.empty())
+        return;
+    unsaved_.push_back({owner, std::move(records)});
+    // Later is the default: the results stay in memory either way, and a
+    // therapist who cannot free the disk now is not kept in a loop.
+    QMessageBox box(QMessageBox::Warning, tr("Trening niezapisany"),
+                    tr("Wyniki treningu są tylko w pamięci programu. Proszę zwolnić miejsce na dysku "
+                       "(lub przywrócić połączenie z bazą) i zapisać je ponownie. Program spróbuje też "
+                       "przed następnym treningiem i przy zamykaniu."),
+                    QMessageBox::NoButton, this);
+    QPushButton* again = box.addButton(tr("Zapisz ponownie"), QMessageBox::AcceptRole);
+    QPushButton* later = box.addButton(tr("Później"), QMessageBox::RejectRole);
+    box.setDefaultButton(later);
+    box.exec();
+    if (box.clickedButton() == again && !SaveUnsavedTrainings())
+        statusBar()->showMessage(tr("Treningi nadal niezapisane: %1; wyniki są w pamięci.").arg(unsavedTrainings()));
+}
+
+bool MainWindow::SaveUnsavedTrainings()
+{
+    std::vector<UnsavedTraining> left;
+    for (UnsavedTraining& training : unsaved_) {
+        // A record the database still refuses may reach the rescue folder now.
+        SaveOutcome outcome = SaveTrainings(store_, training.owner, training.records, rescueFolder_);
+        if (!outcome.unsaved.empty())
+            left.push_back({training.owner, std::move(outcome.unsaved)});
+    }
+    const bool changed = left.size() != unsaved_.size();
+    unsaved_ = std::move(left);
+    if (changed)
+        RefreshHistory();
+    if (unsaved_.empty() && changed)
+        statusBar()->showMessage(tr("Zapisano wyniki, które były tylko w pamięci."));
+    return unsaved_.empty();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (SaveUnsavedTrainings()) {
+        event->accept();
+        return;
+    }
+    const auto answer = QMessageBox::warning(
+        this, tr("Trening niezapisany"),
+        tr("Treningi nadal niezapisane: %1 (dysk pełny lub brak połączenia z bazą). Zamknięcie programu "
+           "utraci ich wyniki. Zamknąć mimo to?")
+            .arg(unsavedTrainings()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        event->accept();
+    else
+        event->ignore();
 }
 
 } // namespace sentara::host

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "module_catalog.h"
+#include "training_saver.h"
 #include "training_store.h"
 
 #include <QMainWindow>
@@ -20,6 +21,7 @@ namespace sentara::host {
 
 class HistoryView;
 class PatientList;
+class PatientSettings;
 class ProgressChart;
 
 class MainWindow : public QMainWindow {
@@ -34,18 +36,38 @@ public:
     // before the modules are finalised; safe to call more than once.
     void ReturnPanels();
 
+    // Trainings that neither the database nor the rescue folder took, kept
+    // in memory until they can be saved.
+    int unsavedTrainings() const { return static_cast<int>(unsaved_.size()); }
+    // Tries to save them again; true when none is left.
+    bool SaveUnsavedTrainings();
+
+protected:
+    // Closing with unsaved trainings tries once more, then asks.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QWidget* BuildLeftColumn();
     void AddModule(ModuleLibrary& module);
     ModuleLibrary* currentModule() const;
     void UpdateStartButton();
     void RefreshHistory();
+    // Puts the picked patient's settings on every module's panel.
+    void ShowPatientSettings();
     void StartTraining();
     void ReportSaveFailures(const QStringList& failures);
+    void KeepUnsaved(const TrainingOwner& owner, std::vector<TrainingRecord> records);
+
+    struct UnsavedTraining {
+        TrainingOwner owner;
+        std::vector<TrainingRecord> records;
+    };
 
     struct EmbeddedPanel {
         ModuleLibrary* module = nullptr;
         QPointer<QWidget> panel;
+        // The panel's settings per patient; owned by the window.
+        QPointer<PatientSettings> settings;
     };
 
     ModuleCatalog& catalog_;
@@ -60,6 +82,7 @@ private:
     ProgressChart* chart_;
     std::vector<ModuleLibrary*> moduleRows_;
     std::vector<EmbeddedPanel> panels_;
+    std::vector<UnsavedTraining> unsaved_;
     bool training_ = false;
 };
 
