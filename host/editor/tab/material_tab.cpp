@@ -433,7 +433,10 @@ void MaterialTab::RefreshFindings()
     findingList_ = findingsCheck_(*project_);
     for (const Finding& finding : findingList_) {
         const QString where = finding.line > 0 ? QStringLiteral("wiersz %1: ").arg(finding.line) : QString();
-        auto* row = new QListWidgetItem(where + U(finding.text), findings_);
+        QString text = U(finding.text);
+        if (where.isEmpty() && !text.isEmpty())
+            text[0] = text[0].toUpper();
+        auto* row = new QListWidgetItem(where + text, findings_);
         row->setForeground(finding.kind == FindingKind::MaterialError     ? QColor(0xa0, 0, 0)
                            : finding.kind == FindingKind::MissingStandard ? QColor(0x60, 0x60, 0x60)
                                                                           : QColor(0x80, 0x50, 0));

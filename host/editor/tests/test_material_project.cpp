@@ -271,7 +271,7 @@ TEST_F(ProjectTest, FindingsNameWhatIsMissingAndWhere)
     // A finding on a level line belongs to the level, not to an item before it.
     ASSERT_FALSE(project.document.AddLevel(3, "POZIOM", "4"));
     findings = EditorFindings(project);
-    EXPECT_TRUE(has(FindingKind::MaterialWarning, 12, 3, -1, "Poziom 4, otwarty w tym wierszu"));
+    EXPECT_TRUE(has(FindingKind::MaterialWarning, 12, 3, -1, "poziom 4, otwarty w tym wierszu"));
 }
 
 } // namespace
