@@ -164,6 +164,21 @@ MaterialProject MaterialProject::FromEntries(std::vector<StoredEntry> entries, c
     return project;
 }
 
+MaterialProject MaterialProject::New()
+{
+    MaterialProject project;
+    MaterialDocument& doc = project.document;
+    constexpr int kDifficultyLevels = 22;
+    for (int p = 0; p < kDifficultyLevels; ++p) {
+        const bool gapInside = p >= kFirstGapInsideLevel && p <= kLastGapInsideLevel;
+        doc.AddLevel(p, "POZIOM", gapInside ? "OKRESLENIA" : std::to_string(p + 1));
+    }
+    for (const char* category : {"Ludzie", "Owoce i warzywa", "Jedzenie", "Dom", "Klimat", "Ubrania", "Transport",
+                                 "Przedmioty różne", "OKRESLENIA"})
+        doc.AddLevel(static_cast<int>(doc.levels().size()), "KATEGORIA", category);
+    return project;
+}
+
 MaterialProject MaterialProject::OpenPack(const fs::path& pack)
 {
     const RESDATFILE archive(pack);
@@ -323,8 +338,9 @@ void MaterialProject::SavePack(const fs::path& pack, const SaveProgress& progres
     const std::string material = pack::MaterialToCp1250(document.Text());
     std::vector<ArchiveEntry> entries;
     entries.push_back({std::string(kMaterialEntry), std::vector<std::uint8_t>(material.begin(), material.end())});
+    // One copy of the data (a pack runs to a hundred megabytes), moved on.
     for (auto& [name, data] : PackEntries())
-        entries.push_back({name, data});
+        entries.push_back({std::move(name), std::move(data)});
 
     std::vector<std::uint8_t> directory;
     try {

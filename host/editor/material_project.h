@@ -37,6 +37,9 @@ using SaveProgress = std::function<void(std::uint64_t, std::uint64_t)>;
 
 class MaterialProject {
 public:
+    // A material of its own from nothing: the 22 difficulty levels and the 9
+    // categories the settings panel offers, in its order, all empty.
+    static MaterialProject New();
     static MaterialProject OpenPack(const std::filesystem::path& pack);
     static MaterialProject OpenFolder(const std::filesystem::path& folder);
 

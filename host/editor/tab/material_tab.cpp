@@ -122,6 +122,7 @@ QWidget* MaterialTab::BuildToolbar()
         QObject::connect(button, &QPushButton::clicked, slot);
         return button;
     };
+    add(QStringLiteral("Nowy materiał"), "newMaterial", [this] { NewMaterial(); });
     add(QStringLiteral("Otwórz paczkę w użyciu"), "openInUse", [this] { OpenPack(packInUse_); });
     add(QStringLiteral("Otwórz paczkę…"), "openPack", [this] {
         const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz paczkę"), QString(),
@@ -315,6 +316,15 @@ QWidget* MaterialTab::BuildFindings()
     });
     connect(findings_, &QListWidget::itemClicked, findings_, &QListWidget::itemActivated);
     return box;
+}
+
+void MaterialTab::NewMaterial()
+{
+    if (modified_ && !Confirm(QStringLiteral("Materiał"),
+                              QStringLiteral("Zmiany w otwartym materiale nie zostały zapisane. Zacząć nowy mimo to?")))
+        return;
+    Adopt(MaterialProject::New());
+    savedPack_.clear();
 }
 
 bool MaterialTab::OpenPack(const fs::path& pack)

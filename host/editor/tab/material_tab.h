@@ -42,6 +42,8 @@ public:
     explicit MaterialTab(std::filesystem::path packInUse, QWidget* parent = nullptr);
     ~MaterialTab() override;
 
+    // A material of its own from nothing (the panel's levels, empty).
+    void NewMaterial();
     // Opening and saving; false after the reason was shown in a message box.
     bool OpenPack(const std::filesystem::path& pack);
     bool OpenFolder(const std::filesystem::path& folder);

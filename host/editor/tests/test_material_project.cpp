@@ -172,6 +172,30 @@ TEST_F(ProjectTest, PictureFollowsItsRenamedItem)
     EXPECT_FALSE(project.Has("fot\\mruczek.jpg"));
 }
 
+// A new material has the levels the settings panel offers; its first item
+// saved as a pack reads back with the module's loader.
+TEST_F(ProjectTest, NewMaterialHasThePanelsLevels)
+{
+    MaterialProject project = MaterialProject::New();
+    const MaterialDocument& doc = project.document;
+    ASSERT_EQ(doc.levels().size(), 31u);
+    EXPECT_EQ(doc.level(0).words, "1");
+    EXPECT_FALSE(doc.GapInside(17));
+    EXPECT_TRUE(doc.GapInside(18));
+    EXPECT_EQ(doc.level(22).keyword, "KATEGORIA");
+    EXPECT_EQ(doc.level(22).words, "Ludzie");
+    EXPECT_TRUE(doc.GapInside(30));
+    EXPECT_FALSE(doc.GapInside(29));
+    Item item;
+    item.picture = "kot";
+    item.sentences.push_back({"Kot pije", "mleko", ""});
+    ASSERT_FALSE(project.document.AddItem(4, 0, item));
+    project.SavePack(dir_ / "new.dat");
+    const MaterialProject again = MaterialProject::OpenPack(dir_ / "new.dat");
+    ASSERT_EQ(again.document.levels().size(), 31u);
+    EXPECT_EQ(again.document.item(4, 0).sentences.at(0), (Sentence{"Kot pije", "mleko", "."}));
+}
+
 struct BadSource {
     const char* name;
     const char* file;      // relative to the test folder; empty: none
