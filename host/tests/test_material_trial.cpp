@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,25 @@ INSTANTIATE_TEST_SUITE_P(Table, TrialFailures,
                          ::testing::Values(TrialFailure{"no_program", false, true, "Brak programu"},
                                            TrialFailure{"no_module", true, false, "nie przekazał wyników"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Options it does not know, or a missing one, get the usage and status 2.
+TEST(MaterialTrial, ProgramRefusesUnusableArguments)
+{
+    const QStringList cases[] = {
+        {QStringLiteral("--bogus"), QStringLiteral("x")},
+        {QStringLiteral("--module"), FakeModule()},
+        {QStringLiteral("--module"), FakeModule(), QStringLiteral("--results"), QStringLiteral("/tmp/r.json"),
+         QStringLiteral("--first"), QStringLiteral("zero")},
+        {QStringLiteral("--module")},
+    };
+    for (const QStringList& arguments : cases) {
+        QProcess process;
+        process.start(TrialProgram(), arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 2) << arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(process.readAllStandardError().contains("usage: orvalis-trial"));
+    }
+}
 
 } // namespace
 } // namespace sentara::host
