@@ -33,7 +33,7 @@ class QTreeWidgetItem;
 
 namespace sentara::editor {
 
-class RecordingsPanel;
+class ItemEditor;
 
 class MaterialTab : public QWidget {
     Q_OBJECT
@@ -81,17 +81,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct SentenceRow {
-        QLabel* number = nullptr;
-        QLineEdit* before = nullptr;
-        QLineEdit* answer = nullptr;
-        QLineEdit* after = nullptr;
-        std::vector<QWidget*> buttons;
-    };
-
     QWidget* BuildToolbar();
     QWidget* BuildTree();
-    QWidget* BuildItemPage();
     QWidget* BuildLevelPage();
     QWidget* BuildFindings();
 
@@ -99,27 +90,16 @@ private:
     void RefreshTree();
     void RefreshFindings();
     void ShowSelection();
-    void ShowItem(int p, int k);
-    void ShowPicture(const Item& item);
     void Changed();
-    void ShowRule(const EditError& error);
     void Message(const QString& title, const QString& text);
     bool Confirm(const QString& title, const QString& text);
 
     // Edits from the widgets.
-    void HeaderEdited();
-    void SentenceEdited(int i);
-    void ShowStoredAfter(int i);
     void LevelEdited();
     void AddLevel();
     void AddItem();
-    void AddSentence();
     void MoveSelected(int step);
-    void MoveSentence(int i, int step);
-    void RemoveSentence(int i);
     void RemoveSelected();
-    void ChooseImageFile();
-    void MakeCard(bool emoji);
     // Before a save: the standard sounds and bitmaps the pack lacks.
     void AddMissingStandardEntries();
     void Save();
@@ -143,12 +123,7 @@ private:
     QLabel* title_;
     QTreeWidget* tree_;
     QStackedWidget* pages_;
-    QLineEdit* picture_;
-    QLineEdit* caption_;
-    QLabel* pictureView_;
-    std::array<SentenceRow, kMaxSentences> rows_;
-    QLabel* rule_;
-    RecordingsPanel* recordings_ = nullptr;
+    ItemEditor* itemEditor_ = nullptr;
     QComboBox* levelKeyword_;
     QLineEdit* levelWords_;
     QLabel* levelRule_;
