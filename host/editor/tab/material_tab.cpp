@@ -219,6 +219,11 @@ QWidget* MaterialTab::BuildFindings()
             itemEditor_->recordings()->SelectForm(finding.sentence, static_cast<RecordingForm>(finding.form));
     });
     connect(findings_, &QListWidget::itemClicked, findings_, &QListWidget::itemActivated);
+    removeUnused_ = new QPushButton(QStringLiteral("Usuń nieużywane obrazki i nagrania"));
+    removeUnused_->setObjectName(QStringLiteral("removeUnused"));
+    removeUnused_->setEnabled(false);
+    connect(removeUnused_, &QPushButton::clicked, this, [this] { RemoveUnused(); });
+    layout->addWidget(removeUnused_);
     return box;
 }
 
@@ -342,6 +347,7 @@ void MaterialTab::RefreshFindings()
 {
     findings_->clear();
     findingList_.clear();
+    removeUnused_->setEnabled(false);
     if (!project_ || !findingsCheck_)
         return;
     findingList_ = findingsCheck_(*project_);
@@ -357,6 +363,8 @@ void MaterialTab::RefreshFindings()
     }
     if (findingList_.empty())
         new QListWidgetItem(QStringLiteral("Niczego nie brakuje."), findings_);
+    removeUnused_->setEnabled(std::any_of(findingList_.begin(), findingList_.end(),
+                                          [](const Finding& f) { return f.kind == FindingKind::Unused; }));
 }
 
 void MaterialTab::ShowSelection()
@@ -616,6 +624,22 @@ void MaterialTab::AddMissingStandardEntries()
     }
     progress_->hide();
     RefreshFindings();
+}
+
+void MaterialTab::RemoveUnused()
+{
+    if (!project_)
+        return;
+    const std::vector<std::string> unused = UnusedEntries(*project_);
+    if (unused.empty()
+        || !Confirm(QStringLiteral("Porządki"),
+                    QStringLiteral("Usunąć z paczki %1 obrazków i nagrań, których nie używa żadne ćwiczenie?")
+                        .arg(unused.size())))
+        return;
+    for (const std::string& name : unused)
+        project_->Remove(name);
+    Changed();
+    ShowSelection();
 }
 
 void MaterialTab::Save()

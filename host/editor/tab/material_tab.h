@@ -102,6 +102,8 @@ private:
     void RemoveSelected();
     // Before a save: the standard sounds and bitmaps the pack lacks.
     void AddMissingStandardEntries();
+    // Removes the pictures and recordings no item uses, after asking.
+    void RemoveUnused();
     void Save();
     void SaveAs();
     void Export();
@@ -131,6 +133,7 @@ private:
     std::vector<Finding> findingList_;
     QProgressBar* progress_;
     QPushButton* trial_;
+    QPushButton* removeUnused_ = nullptr;
 };
 
 } // namespace sentara::editor

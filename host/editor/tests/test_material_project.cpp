@@ -3,6 +3,7 @@
 #include "material_findings.h"
 #include "material_project.h"
 #include "material_reading.h"
+#include "project_recordings.h"
 #include "sentence_recordings.h"
 
 #include "material_text.h"
@@ -194,6 +195,21 @@ TEST_F(ProjectTest, NewMaterialHasThePanelsLevels)
     const MaterialProject again = MaterialProject::OpenPack(dir_ / "new.dat");
     ASSERT_EQ(again.document.levels().size(), 31u);
     EXPECT_EQ(again.document.item(4, 0).sentences.at(0), (Sentence{"Kot pije", "mleko", "."}));
+}
+
+// What removed and changed items leave behind is named, and only that.
+TEST_F(ProjectTest, UnusedEntriesAreWhatNoItemNames)
+{
+    MaterialProject project = MaterialProject::OpenFolder(MakeFolder());
+    project.Put("Prosze dokończyć zdanie.wav", {1});  // a standard sound, no folder
+    EXPECT_TRUE(UnusedEntries(project).empty());
+    ASSERT_FALSE(project.document.SetSentence(0, 0, 0, {"Na fotelu śpi", "kot", "."}));
+    EXPECT_EQ(UnusedEntries(project), std::vector<std::string>{Utf8ToCp1250("wav\\Na kanapie śpi kot_(Caly).wav")});
+    ASSERT_FALSE(project.document.RemoveItem(0, 0));
+    EXPECT_EQ(UnusedEntries(project).size(), 2u);  // its picture too
+    // While a damaged item stands in the material, nothing counts as unused.
+    project.document = ReadMaterialText(project.document.Text() + "CWICZENIE x kot\n").document;
+    EXPECT_TRUE(UnusedEntries(project).empty());
 }
 
 struct BadSource {

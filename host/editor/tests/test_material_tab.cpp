@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QThread>
 #include <QDir>
 #include <QLabel>
@@ -266,6 +267,25 @@ TEST(EditorDialogs, RecordingDialogRecordsFromTheMicrophone)
     const auto first = std::find_if(dialog.recording().samples.begin(), dialog.recording().samples.end(),
                                     [](std::int16_t s) { return std::abs(int(s)) > 500; });
     EXPECT_NEAR(static_cast<double>(first - dialog.recording().samples.begin()), 1764, 40);
+}
+
+// Changing a sentence leaves its old recording behind; the button clears it.
+TEST_F(TabTest, UnusedRecordingsAreRemovedOnRequest)
+{
+    const fs::path folder = TempFolder();
+    std::ofstream(folder / "material.txt") << "POZIOM 1\nPOJEDYNCZE 1 kot\n1. Kot pije mleko.\n";
+    fs::create_directories(folder / "wav");
+    std::ofstream(folder / "wav" / "Kot pije mleko_(Caly).wav") << "x";
+    ASSERT_TRUE(tab_.OpenFolder(folder));
+    auto* remove = Find<QPushButton>("removeUnused");
+    EXPECT_FALSE(remove->isEnabled());
+    tab_.Select(0, 0);
+    Type(Find<QLineEdit>("answer0"), QStringLiteral("wodę"));
+    ASSERT_TRUE(remove->isEnabled());
+    remove->click();
+    EXPECT_FALSE(tab_.project()->Has("wav\\Kot pije mleko_(Caly).wav"));
+    EXPECT_FALSE(remove->isEnabled());
+    fs::remove_all(folder);
 }
 
 TEST_F(TabTest, BadPackIsReportedAndNothingOpens)
