@@ -52,9 +52,16 @@ fs::path PathOf(const QString& text)
     return fs::path(text.toStdString());
 }
 
+// The sentence as the tree shows it, the answer in brackets where the gap is.
 QString ShownSentence(const Sentence& sentence, bool gapInside)
 {
-    return U(SentenceLine(sentence, gapInside));
+    const QString before = U(sentence.before);
+    const QString answer = QStringLiteral("[%1]").arg(U(sentence.answer));
+    const QString after = U(sentence.after);
+    QString shown = before.isEmpty() ? answer : before + QLatin1Char(' ') + answer;
+    if (!after.isEmpty())
+        shown += (gapInside && after.front().isLetterOrNumber() ? QStringLiteral(" ") : QString()) + after;
+    return shown;
 }
 
 } // namespace

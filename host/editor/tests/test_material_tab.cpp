@@ -7,7 +7,9 @@
 #include "platform/text.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QProgressBar>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QThread>
 #include <QDir>
@@ -225,6 +227,23 @@ TEST(EditorDialogs, CropStartsOnTheCentredSquare)
     crop.show();
     SaveShot(crop, "crop_dialog");
     EXPECT_EQ(crop.square(), QRect(150, 0, 500, 500));
+    // The wheel down makes it smaller around its centre; a drag moves it,
+    // never out of the image.
+    QWidget* view = crop.findChild<QWidget*>(QStringLiteral("cropView"));
+    ASSERT_NE(view, nullptr);
+    const QPointF centre(view->width() / 2.0, view->height() / 2.0);
+    QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+    EXPECT_EQ(crop.square().size(), QSize(475, 475));
+    QMouseEvent press(QEvent::MouseButtonPress, centre, view->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    const QPointF far = centre + QPointF(-1000, 0);
+    QMouseEvent move(QEvent::MouseMove, far, view->mapToGlobal(far), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    EXPECT_EQ(crop.square().left(), 0);
+    SaveShot(crop, "crop_dialog_moved");
 }
 
 // The recording dialog with SDL's disk driver as the microphone: the meter
