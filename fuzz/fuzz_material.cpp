@@ -134,9 +134,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<std::string> log;
     std::vector<CPoziom<CCwSentara>> levels;
-    FUZZ_CHECK(LoadMaterial(archive, levels, [&log](const std::string& message) { log.push_back(message); }));
-    FUZZ_CHECK(log.size() >= 2 && log.front() == "Rozpoczęcie ładowania zasobów."_cp &&
-               log.back() == "Ładowanie zasobów zakończone pomyślnie."_cp);
+    const bool loaded =
+        LoadMaterial(archive, levels, [&log](const std::string& message) { log.push_back(message); });
+    FUZZ_CHECK(log.size() >= 2 && log.front() == "Rozpoczęcie ładowania zasobów."_cp);
+    // A text without a single whole item is no material: it fails, keeping
+    // no level, and the log's last line says so instead of success.
+    FUZZ_CHECK(loaded == !levels.empty());
+    FUZZ_CHECK((log.back() == "Ładowanie zasobów zakończone pomyślnie."_cp) == loaded);
+    if (!loaded)
+        return 0;
 
     // Every level and item comes from at least one line of its own.
     const std::size_t lines = CountOf(Text({data, size}), "\n") + 1;
