@@ -65,11 +65,16 @@ TEST_P(TrialFailures, AreToldNotHidden)
                                           SomePack(), 0, 0);
     EXPECT_TRUE(outcome.records.empty());
     EXPECT_TRUE(outcome.error.contains(QString::fromUtf8(c.message))) << outcome.error.toStdString();
+    // The program's own words stay out of the Polish message, kept aside.
+    EXPECT_FALSE(outcome.error.contains(QStringLiteral("orvalis-trial:")));
+    if (c.goodProgram) {
+        EXPECT_TRUE(outcome.details.contains(QStringLiteral("liborv_X.so"))) << outcome.details.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TrialFailures,
                          ::testing::Values(TrialFailure{"no_program", false, true, "Brak programu"},
-                                           TrialFailure{"no_module", true, false, "nie przekazał wyników"}),
+                                           TrialFailure{"no_module", true, false, "moduł nie wystartował"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Options it does not know, or a missing one, get the usage and status 2.
