@@ -252,6 +252,9 @@ bool MaterialTab::OpenPack(const fs::path& pack)
         Adopt(MaterialProject::OpenPack(pack));
         savedPack_ = pack;
         return true;
+    } catch (const ProjectError& error) {
+        Message(QStringLiteral("Otwieranie paczki"), U(error.what()), U(error.detail()));
+        return false;
     } catch (const std::exception& error) {
         Message(QStringLiteral("Otwieranie paczki"), U(error.what()));
         return false;
@@ -267,6 +270,9 @@ bool MaterialTab::OpenFolder(const fs::path& folder)
         Adopt(MaterialProject::OpenFolder(folder));
         savedPack_.clear();
         return true;
+    } catch (const ProjectError& error) {
+        Message(QStringLiteral("Otwieranie folderu"), U(error.what()), U(error.detail()));
+        return false;
     } catch (const std::exception& error) {
         Message(QStringLiteral("Otwieranie folderu"), U(error.what()));
         return false;
@@ -405,11 +411,14 @@ void MaterialTab::Changed()
 }
 
 
-void MaterialTab::Message(const QString& title, const QString& text)
+void MaterialTab::Message(const QString& title, const QString& text, const QString& details)
 {
     lastMessage_ = text;
-    if (!quiet_)
-        QMessageBox::warning(this, title, text);
+    if (quiet_)
+        return;
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box.setDetailedText(details);
+    box.exec();
 }
 
 bool MaterialTab::Confirm(const QString& title, const QString& text)
@@ -592,7 +601,7 @@ bool MaterialTab::SavePackTo(const fs::path& pack)
         });
     } catch (const ProjectError& error) {
         progress_->hide();
-        Message(QStringLiteral("Zapisywanie"), U(error.what()));
+        Message(QStringLiteral("Zapisywanie"), U(error.what()), U(error.detail()));
         return false;
     }
     progress_->hide();
@@ -679,7 +688,7 @@ void MaterialTab::Export()
     try {
         project_->ExportFolder(PathOf(folder));
     } catch (const ProjectError& error) {
-        Message(QStringLiteral("Eksport"), U(error.what()));
+        Message(QStringLiteral("Eksport"), U(error.what()), U(error.detail()));
     }
 }
 

@@ -91,7 +91,8 @@ private:
     void RefreshFindings();
     void ShowSelection();
     void Changed();
-    void Message(const QString& title, const QString& text);
+    // `details`: the system's own words, behind the box's details button.
+    void Message(const QString& title, const QString& text, const QString& details = {});
     bool Confirm(const QString& title, const QString& text);
 
     // Edits from the widgets.

@@ -126,7 +126,14 @@ TEST_F(ProjectTest, FailedSaveKeepsTheOldPack)
     ASSERT_TRUE(ReadWholeFile(pack, before));
     project.Put("fot\\KOT.jpg", {1, 2, 3});  // the same name in other letters: replaced, not doubled
     project.Put(std::string("zero\0byte", 9), {1});
-    EXPECT_THROW(project.SavePack(pack), ProjectError);
+    try {
+        project.SavePack(pack);
+        ADD_FAILURE() << "saved";
+    } catch (const ProjectError& error) {
+        // Polish for the therapist, the writer's own words apart.
+        EXPECT_NE(std::string(error.what()).find("Paczki nie da się zapisać"), std::string::npos);
+        EXPECT_FALSE(error.detail().empty());
+    }
     std::string after;
     ASSERT_TRUE(ReadWholeFile(pack, after));
     EXPECT_EQ(after, before);
