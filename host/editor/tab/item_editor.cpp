@@ -293,7 +293,7 @@ void ItemEditor::ChooseImageFile()
     try {
         image = ReadImageFile(PathOf(file));
     } catch (const PictureImportError& error) {
-        messenger_(QStringLiteral("Obrazek"), U(error.what()));
+        messenger_(QStringLiteral("Obrazek"), U(error.what()), U(error.detail()));
         return;
     }
     PictureCropDialog dialog(image, this);
@@ -309,7 +309,7 @@ bool ItemEditor::ImportPicture(const fs::path& file, const std::optional<QRect>&
         project_->Put(PictureEntryName(project_->document.item(level_, item_).picture),
                       StoredPicture(ReadImageFile(file), square));
     } catch (const PictureImportError& error) {
-        messenger_(QStringLiteral("Obrazek"), U(error.what()));
+        messenger_(QStringLiteral("Obrazek"), U(error.what()), U(error.detail()));
         return false;
     }
     ShowPicture(project_->document.item(level_, item_));
@@ -337,7 +337,7 @@ void ItemEditor::MakeCard(bool emoji)
         }
         project_->Put(PictureEntryName(item.picture), std::move(jpeg));
     } catch (const PictureImportError& error) {
-        messenger_(QStringLiteral("Obrazek"), U(error.what()));
+        messenger_(QStringLiteral("Obrazek"), U(error.what()), U(error.detail()));
         return;
     }
     ShowPicture(project_->document.item(level_, item_));

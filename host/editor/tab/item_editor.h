@@ -30,8 +30,9 @@ class RecordingsPanel;
 class ItemEditor : public QWidget {
     Q_OBJECT
 public:
-    // Tells the therapist something (title, text); the tab decides how.
-    using Messenger = std::function<void(const QString&, const QString&)>;
+    // Tells the therapist something (title, text, and the system's own words
+    // for a closer look, or nothing); the tab decides how.
+    using Messenger = std::function<void(const QString&, const QString&, const QString&)>;
 
     ItemEditor(QProgressBar* progress, Messenger messenger, QWidget* parent = nullptr);
 

@@ -91,8 +91,8 @@ MaterialTab::MaterialTab(fs::path packInUse, QWidget* parent)
     auto* empty = new QLabel(QStringLiteral("Proszę otworzyć paczkę albo folder z materiałem."));
     empty->setAlignment(Qt::AlignCenter);
     pages_->addWidget(empty);
-    itemEditor_ = new ItemEditor(progress_, [this](const QString& title, const QString& text) {
-        Message(title, text);
+    itemEditor_ = new ItemEditor(progress_, [this](const QString& title, const QString& text, const QString& details) {
+        Message(title, text, details);
     });
     connect(itemEditor_, &ItemEditor::changed, this, [this] { Changed(); });
     pages_->addWidget(itemEditor_);
