@@ -33,21 +33,39 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             return true;
         };
 
+        // A switch that is given a value ("--quick=no") would be read as on
+        // whatever the value says, so it is refused.
+        const auto noValue = [&]() -> bool {
+            if (hasValue)
+                line.error = QStringLiteral("%1 takes no value").arg(name);
+            return !hasValue;
+        };
+        // A second --db or --demo would silently win over the first.
+        const auto once = [&](const QString& current) -> bool {
+            if (!current.isEmpty())
+                line.error = QStringLiteral("%1 given twice").arg(name);
+            return current.isEmpty();
+        };
+
         if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+            if (!noValue())
+                return line;
             line.help = true;
         } else if (name == QLatin1String("--modules")) {
             if (!takeValue("a folder"))
                 return line;
             line.moduleFolders.append(value);
         } else if (name == QLatin1String("--db")) {
-            if (!takeValue("a database file"))
+            if (!once(line.databasePath) || !takeValue("a database file"))
                 return line;
             line.databasePath = value;
         } else if (name == QLatin1String("--demo")) {
-            if (!takeValue("an output folder"))
+            if (!once(line.demoFolder) || !takeValue("an output folder"))
                 return line;
             line.demoFolder = value;
         } else if (name == QLatin1String("--quick")) {
+            if (!noValue())
+                return line;
             line.quick = true;
         } else {
             line.error = QStringLiteral("unknown argument \"%1\" (see --help)").arg(argument);
@@ -63,7 +81,7 @@ QString UsageText()
 {
     return QStringLiteral(
         "Usage: orvalis-host [--modules DIR]... [--db FILE]\n"
-        "       orvalis-host --demo OUTDIR [--quick] [--modules DIR]...\n"
+        "       orvalis-host --demo OUTDIR [--quick] [--modules DIR]... [--db FILE]\n"
         "\n"
         "Opens the speech-therapy exercise modules (liborv_*.so) found beside the\n"
         "program, or in the folders given with --modules, keeps a list of patients\n"
@@ -72,10 +90,10 @@ QString UsageText()
         "  --modules DIR  look for modules in DIR instead of the program's folder\n"
         "                 (may be given more than once)\n"
         "  --db FILE      the training database (default: trainings.sqlite in the\n"
-        "                 user's data folder)\n"
+        "                 user's data folder; with --demo, in OUTDIR)\n"
         "  --demo OUTDIR  run one scripted training of the first module without a\n"
-        "                 display: writes a PNG of every screen, results.json and\n"
-        "                 trainings.sqlite into OUTDIR, then exits\n"
+        "                 display: writes a PNG of every screen and results.json into\n"
+        "                 OUTDIR and stores the training in the database, then exits\n"
         "  --quick        in the demo, leave out the answer that waits for the\n"
         "                 60-second reaction time to run out\n"
         "  -h, --help     show this text\n");

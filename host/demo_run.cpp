@@ -196,7 +196,9 @@ int RunDemo(QApplication& application, const CommandLine& line, const QStringLis
     boxes.Start();
 
     TrainingStore store;
-    const QString databasePath = QDir(folder).filePath(QStringLiteral("trainings.sqlite"));
+    const QString databasePath = line.databasePath.isEmpty()
+                                     ? QDir(folder).filePath(QStringLiteral("trainings.sqlite"))
+                                     : line.databasePath;
     if (!store.Open(databasePath)) {
         Complain(store.error());
         return 1;

@@ -26,7 +26,8 @@ int main(int argc, char** argv)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine line = ParseCommandLine(arguments);
     if (!line.error.isEmpty()) {
-        std::fprintf(stderr, "orvalis-host: %s\n", line.error.toLocal8Bit().constData());
+        std::fprintf(stderr, "orvalis-host: %s\n\n%s", line.error.toLocal8Bit().constData(),
+                     UsageText().toLocal8Bit().constData());
         return 2;
     }
     if (line.help) {

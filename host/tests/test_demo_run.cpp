@@ -147,9 +147,25 @@ TEST(DemoRun, HelpAndBadArguments)
     const HostRun help = RunHost({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("--demo OUTDIR"));
-    const HostRun bad = RunHost({"--demo"});
-    EXPECT_EQ(bad.exitCode, 2);
-    EXPECT_TRUE(bad.err.contains("--demo needs an output folder")) << bad.err.toStdString();
+    // Refusals name the fault, then show the usage; exit status 2.
+    const QStringList refused[] = {{"--demo"}, {"--quick"}, {"--bogus"}, {"--demo", "/tmp/x", "--demo", "/tmp/y"}};
+    for (const QStringList& arguments : refused) {
+        const HostRun bad = RunHost(arguments);
+        EXPECT_EQ(bad.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(bad.err.contains("Usage: orvalis-host")) << bad.err.toStdString();
+    }
+}
+
+TEST(DemoRun, StoresInTheDatabaseGivenWithDb)
+{
+    QTemporaryDir out;
+    const QString database = out.filePath("elsewhere/mine.sqlite");
+    ASSERT_TRUE(QDir().mkpath(out.filePath("elsewhere")));
+    const HostRun run = RunHost({"--demo", out.filePath("demo"), "--quick", "--db", database, "--modules",
+                                 testing::FakeFolder("good")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(StoredTrainings(database), 1);
+    EXPECT_FALSE(QFile::exists(out.filePath("demo/trainings.sqlite")));
 }
 
 } // namespace
