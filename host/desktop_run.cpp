@@ -20,17 +20,18 @@ QString DefaultDatabasePath()
         .filePath(QStringLiteral("trainings.sqlite"));
 }
 
-int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders)
+int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders,
+               const QString& startNotice)
 {
     const QString databasePath = line.databasePath.isEmpty() ? DefaultDatabasePath() : line.databasePath;
     const QString dataFolder = QFileInfo(databasePath).absolutePath();
     TrainingStore store;
     if (!QDir().mkpath(dataFolder) || !store.Open(databasePath)) {
         const QString reason = store.error().isEmpty()
-                                   ? QObject::tr("Cannot create the folder %1.").arg(dataFolder)
+                                   ? QObject::tr("Nie można utworzyć folderu %1.").arg(dataFolder)
                                    : store.error();
         QMessageBox::critical(nullptr, QObject::tr("Orvalis"),
-                              QObject::tr("Trainings cannot be stored, so the program stops.\n\n%1").arg(reason));
+                              QObject::tr("Nie można zapisywać treningów, więc program kończy pracę.\n\n%1").arg(reason));
         return 1;
     }
 
@@ -41,7 +42,10 @@ int RunDesktop(QApplication& application, const CommandLine& line, const QString
 
     int result = 0;
     {
-        MainWindow window(catalog, store, QDir(dataFolder).filePath(QStringLiteral("unsaved")));
+        // The modules read their packs beside the program.
+        MainWindow window(catalog, store,
+                          {QDir(dataFolder).filePath(QStringLiteral("unsaved")), QCoreApplication::applicationDirPath(),
+                           startNotice});
         window.show();
         result = QApplication::exec();
         window.ReturnPanels();

@@ -2,6 +2,8 @@
 #include "command_line.h"
 #include "demo_run.h"
 #include "desktop_run.h"
+#include "polish_ui.h"
+#include "sound_output.h"
 
 #include <QApplication>
 
@@ -43,10 +45,22 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // Before any module loads: the audio libraries read the choice at
+    // their start.
+    const QString soundNotice = PrepareSoundOutput(SystemSoundProbe());
+
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Sentara"));
     QCoreApplication::setApplicationName(QStringLiteral("orvalis-host"));
+    const QString missingTranslation = UsePolish(application);
+    if (!missingTranslation.isEmpty())
+        std::fprintf(stderr, "orvalis-host: %s\n", missingTranslation.toLocal8Bit().constData());
     const QStringList folders =
         line.moduleFolders.isEmpty() ? QStringList{QCoreApplication::applicationDirPath()} : line.moduleFolders;
-    return line.demo() ? RunDemo(application, line, folders) : RunDesktop(application, line, folders);
+    if (line.demo()) {
+        if (!soundNotice.isEmpty())
+            std::fputs("no sound device: the exercise runs without sound\n", stdout);
+        return RunDemo(application, line, folders);
+    }
+    return RunDesktop(application, line, folders, soundNotice);
 }

@@ -1,18 +1,30 @@
 #include "main_window.h"
 
 #include "history_view.h"
+#include "key_card.h"
+#include "pack_box.h"
+#include "pack_import_dialog.h"
 #include "patient_list.h"
 #include "progress_chart.h"
 #include "results_relay.h"
 #include "training_saver.h"
+#include "training_texts.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -21,28 +33,32 @@
 
 namespace sentara::host {
 
-MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, QString rescueFolder, QWidget* parent)
+MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, MainWindowPlaces places, QWidget* parent)
     : QMainWindow(parent),
       catalog_(catalog),
       store_(store),
-      rescueFolder_(std::move(rescueFolder)),
+      places_(std::move(places)),
       modules_(new QListWidget),
+      pack_(new PackBox),
       patients_(new PatientList(store)),
-      start_(new QPushButton(tr("Start training"))),
+      start_(new QPushButton(tr("Start"))),
       tabs_(new QTabWidget),
       settingsPages_(new QStackedWidget),
       history_(new HistoryView),
-      chart_(new ProgressChart)
+      chart_(new ProgressChart),
+      status_(new QLabel)
 {
-    setWindowTitle(tr("Orvalis"));
+    setWindowTitle(tr("Orvalis – ćwiczenia logopedyczne"));
     modules_->setObjectName(QStringLiteral("modules"));
     start_->setObjectName(QStringLiteral("start"));
+    status_->setObjectName(QStringLiteral("statusText"));
+    tabs_->setObjectName(QStringLiteral("tabs"));
     auto* settingsScroll = new QScrollArea;
     settingsScroll->setWidget(settingsPages_);
     settingsScroll->setWidgetResizable(true);
-    tabs_->addTab(settingsScroll, tr("Settings"));
-    tabs_->addTab(history_, tr("History"));
-    tabs_->addTab(chart_, tr("Progress"));
+    tabs_->addTab(settingsScroll, tr("Ustawienia"));
+    tabs_->addTab(history_, tr("Historia"));
+    tabs_->addTab(chart_, tr("Postęp"));
 
     auto* splitter = new QSplitter;
     splitter->addWidget(BuildLeftColumn());
@@ -50,23 +66,36 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, QString res
     splitter->setStretchFactor(1, 1);
     setCentralWidget(splitter);
 
+    // The status line is there from the first moment, so nothing above it
+    // moves when the first message arrives.
+    statusBar()->addWidget(status_, 1);
+    status_->setText(places_.startNotice.isEmpty() ? tr("Wybierz pacjenta i naciśnij „Start”.")
+                                                   : places_.startNotice);
+
+    auto* help = menuBar()->addMenu(tr("Pomoc"));
+    auto* keys = help->addAction(tr("Klawisze terapeuty"), this, &MainWindow::ShowKeys);
+    keys->setShortcut(QKeySequence(Qt::Key_F1));
+    keys->setShortcutContext(Qt::ApplicationShortcut);
+
     for (const auto& module : catalog_.modules())
         AddModule(*module);
     if (catalog_.modules().empty()) {
-        settingsPages_->addWidget(new QLabel(tr("No exercise modules (liborv_*.so) were found.")));
-        statusBar()->showMessage(tr("No exercise modules found."));
+        settingsPages_->addWidget(new QLabel(tr("Nie znaleziono modułów ćwiczeń (liborv_*.so).")));
+        Say(tr("Nie znaleziono modułów ćwiczeń."));
     }
 
     connect(modules_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             settingsPages_->setCurrentIndex(row);
         UpdateStartButton();
+        UpdatePackBox();
     });
     connect(patients_, &PatientList::currentChanged, this, [this] {
         RefreshHistory();
         UpdateStartButton();
     });
     connect(start_, &QPushButton::clicked, this, &MainWindow::StartTraining);
+    connect(pack_, &PackBox::importRequested, this, &MainWindow::ChoosePack);
 
     for (int row = 0; row < static_cast<int>(moduleRows_.size()); ++row) {
         if (moduleRows_[static_cast<std::size_t>(row)]->ready()) {
@@ -76,7 +105,8 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, QString res
     }
     RefreshHistory();
     UpdateStartButton();
-    resize(1100, 650);
+    UpdatePackBox();
+    resize(1200, 700);
 }
 
 MainWindow::~MainWindow()
@@ -88,30 +118,30 @@ QWidget* MainWindow::BuildLeftColumn()
 {
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
-    layout->addWidget(new QLabel(tr("Exercise modules")));
+    layout->addWidget(new QLabel(tr("Ćwiczenia")));
     layout->addWidget(modules_, 1);
+    layout->addWidget(pack_);
     layout->addWidget(patients_, 2);
-    layout->addWidget(start_);
+    auto* startRow = new QHBoxLayout;
+    start_->setMinimumHeight(48);
+    QFont big = start_->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    start_->setFont(big);
+    startRow->addWidget(start_, 1);
+    startRow->addWidget(new KeyCard);
+    layout->addLayout(startRow);
     return column;
 }
 
-void MainWindow::AddModule(ModuleLibrary& module)
+QWidget* MainWindow::BuildModulePage(ModuleLibrary& module)
 {
-    auto* item = new QListWidgetItem(modules_);
-    moduleRows_.push_back(&module);
     if (!module.ready()) {
-        item->setText(tr("%1 (unavailable)").arg(module.info().title));
-        item->setForeground(Qt::darkRed);
-        item->setToolTip(module.path() + QLatin1Char('\n') + module.error());
-        auto* reason = new QLabel(tr("The module %1 %2.").arg(module.path(), module.error()));
+        auto* reason = new QLabel(tr("Modułu %1 nie można użyć: %2.").arg(module.path(), module.error()));
         reason->setWordWrap(true);
         reason->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-        settingsPages_->addWidget(reason);
-        return;
+        return reason;
     }
-    item->setText(QStringLiteral("%1: %2").arg(module.info().category, module.info().title));
-    item->setToolTip(module.path());
-
     // The panel is the module's; it is only shown here and given back.
     auto* page = new QWidget;
     QWidget* panel = module.panel();
@@ -122,10 +152,40 @@ void MainWindow::AddModule(ModuleLibrary& module)
         page->setMinimumSize(panel->size());
         panels_.push_back({&module, panel});
     } else {
-        auto* none = new QLabel(tr("This module has no settings."), page);
+        auto* none = new QLabel(tr("To ćwiczenie nie ma ustawień."), page);
         none->move(8, 8);
     }
-    settingsPages_->addWidget(page);
+    return page;
+}
+
+void MainWindow::AddModule(ModuleLibrary& module)
+{
+    auto* item = new QListWidgetItem(modules_);
+    moduleRows_.push_back(&module);
+    // One name for the exercise everywhere: the title it gives itself.
+    item->setText(module.ready() ? module.info().title : tr("%1 (niedostępne)").arg(module.info().title));
+    if (module.ready()) {
+        item->setToolTip(QStringLiteral("%1\n%2").arg(module.info().category, module.path()));
+    } else {
+        item->setForeground(Qt::darkRed);
+        item->setToolTip(module.path() + QLatin1Char('\n') + module.error());
+    }
+    settingsPages_->addWidget(BuildModulePage(module));
+}
+
+void MainWindow::ReturnPanel(ModuleLibrary& module)
+{
+    for (auto it = panels_.begin(); it != panels_.end();) {
+        if (it->module != &module) {
+            ++it;
+            continue;
+        }
+        if (it->panel != nullptr) {
+            it->panel->hide();
+            it->panel->setParent(module.propertiesForm());
+        }
+        it = panels_.erase(it);
+    }
 }
 
 void MainWindow::ReturnPanels()
@@ -139,18 +199,37 @@ void MainWindow::ReturnPanels()
     panels_.clear();
 }
 
-ModuleLibrary* MainWindow::currentModule() const
+int MainWindow::currentModuleRow() const
 {
     const int row = modules_->currentRow();
-    if (row < 0 || row >= static_cast<int>(moduleRows_.size()))
-        return nullptr;
-    return moduleRows_[static_cast<std::size_t>(row)];
+    return row >= 0 && row < static_cast<int>(moduleRows_.size()) ? row : -1;
+}
+
+ModuleLibrary* MainWindow::currentModule() const
+{
+    const int row = currentModuleRow();
+    return row < 0 ? nullptr : moduleRows_[static_cast<std::size_t>(row)];
+}
+
+QString MainWindow::PackPath(const ModuleLibrary& module) const
+{
+    return QDir(places_.packFolder).filePath(PackFileName(module.info().ident));
 }
 
 void MainWindow::UpdateStartButton()
 {
     const ModuleLibrary* module = currentModule();
     start_->setEnabled(!training_ && module != nullptr && module->ready() && patients_->current().has_value());
+}
+
+void MainWindow::UpdatePackBox()
+{
+    const ModuleLibrary* module = currentModule();
+    if (module == nullptr || !module->loaded() || module->info().ident.isEmpty()) {
+        pack_->Show({}, false);
+        return;
+    }
+    pack_->Show(InspectPack(PackPath(*module)), !training_);
 }
 
 void MainWindow::RefreshHistory()
@@ -163,6 +242,22 @@ void MainWindow::RefreshHistory()
     history_->SetTrainings(patient ? patient->name : QString(), std::move(trainings));
 }
 
+void MainWindow::Say(const QString& text)
+{
+    status_->setText(text);
+}
+
+QString MainWindow::statusText() const
+{
+    return status_->text();
+}
+
+void MainWindow::ShowKeys()
+{
+    KeyCardDialog dialog(this);
+    dialog.exec();
+}
+
 void MainWindow::StartTraining()
 {
     ModuleLibrary* module = currentModule();
@@ -170,18 +265,19 @@ void MainWindow::StartTraining()
     if (training_ || module == nullptr || !module->ready() || !patient)
         return;
     if (patient->id > std::numeric_limits<std::int32_t>::max()) {
-        QMessageBox::critical(this, tr("Training"), tr("The patient number is too large to give to the module."));
+        QMessageBox::critical(this, tr("Trening"), tr("Numer pacjenta jest zbyt duży, by przekazać go modułowi."));
         return;
     }
     const int count = store_.TrainingCount(patient->id);
     if (count < 0) {
-        QMessageBox::critical(this, tr("Training"), store_.error());
+        QMessageBox::critical(this, tr("Trening"), store_.error());
         return;
     }
     const TrainingOwner owner{patient->id, count + 1, module->info().ident};
 
     training_ = true;
     UpdateStartButton();
+    Say(tr("Trwa trening %1 pacjenta %2…").arg(owner.trainingNumber).arg(patient->name));
     TakeReceivedResults();  // nothing earlier belongs to this training
     const int result = module->ShowExerForm(static_cast<std::int32_t>(owner.patientId), owner.trainingNumber);
     const std::vector<TrainingRecord> records = TakeReceivedResults();
@@ -189,25 +285,103 @@ void MainWindow::StartTraining()
     UpdateStartButton();
 
     if (records.empty()) {
-        QMessageBox::warning(this, tr("Training"),
-                             result == 0 ? tr("The module ended the training without reporting results.")
-                                         : tr("The training could not be run (the module reported an error)."));
+        const QString text = result == 0 ? tr("Moduł zakończył trening bez przekazania wyników; nic nie zapisano.")
+                                         : tr("Nie udało się przeprowadzić treningu (moduł zgłosił błąd); "
+                                              "nic nie zapisano.");
+        Say(text);
+        QMessageBox::warning(this, tr("Trening"), text);
         return;
     }
-    const SaveOutcome outcome = SaveTrainings(store_, owner, records, rescueFolder_);
+    const SaveOutcome outcome = SaveTrainings(store_, owner, records, places_.rescueFolder);
     RefreshHistory();
     if (!outcome.ok()) {
+        Say(tr("Treningu %1 pacjenta %2 nie zapisano w bazie.").arg(owner.trainingNumber).arg(patient->name));
         ReportSaveFailures(outcome.failures);
         return;
     }
-    statusBar()->showMessage(tr("Training %1 of %2 stored.").arg(owner.trainingNumber).arg(patient->name));
+    const TrainingRecord& last = records.back();
+    const QString what = HasTasks(last)
+                             ? tr("poprawne %1 z %2, wynik %3")
+                                   .arg(last.Correct)
+                                   .arg(last.Total)
+                                   .arg(DecimalText(static_cast<double>(last.Score), 1))
+                             : NoTasksText();
+    Say(tr("Zapisano trening %1 pacjenta %2 (%3): %4.")
+            .arg(owner.trainingNumber)
+            .arg(patient->name, module->info().title, what));
 }
 
 void MainWindow::ReportSaveFailures(const QStringList& failures)
 {
-    QMessageBox::critical(this, tr("Training not stored"),
-                          tr("The training could not be stored in the database.\n\n%1")
+    QMessageBox::critical(this, tr("Trening nie został zapisany"),
+                          tr("Nie udało się zapisać treningu w bazie danych.\n\n%1")
                               .arg(failures.join(QStringLiteral("\n\n"))));
+}
+
+void MainWindow::ChoosePack()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Wybierz pakiet materiału"), folder,
+                                                      tr("Pakiety materiału (*.dat);;Wszystkie pliki (*)"));
+    if (!path.isEmpty())
+        ImportPackFrom(path);
+}
+
+void MainWindow::ImportPackFrom(const QString& path)
+{
+    ModuleLibrary* module = currentModule();
+    if (module == nullptr || !module->loaded() || training_)
+        return;
+    const QString target = PackPath(*module);
+    const PackFindings findings = InspectPack(path);
+    PackImportDialog dialog(findings, target, this);
+    if (dialog.exec() != QDialog::Accepted || !findings.usable)
+        return;
+
+    const PackInstall installed = InstallPack(path, target);
+    if (!installed.ok) {
+        Say(tr("Pakietu nie zainstalowano."));
+        QMessageBox::critical(this, tr("Importuj pakiet"), installed.error);
+        return;
+    }
+    // The module reads its pack when it is initialised: it is started
+    // again, and its new settings panel takes the old one's place.
+    const int row = currentModuleRow();
+    ReturnPanel(*module);
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    bool ready = module->Reinitialize(application, QGuiApplication::primaryScreen());
+    QString note;
+    if (!ready && !installed.backupPath.isEmpty()) {
+        // The module refuses the new pack: the one it worked with comes back.
+        QString error;
+        if (RestorePackBackup(target, installed.backupPath, error)) {
+            ready = module->Reinitialize(application, QGuiApplication::primaryScreen());
+            note = tr("Moduł nie przyjął nowego pakietu; przywrócono poprzedni.");
+        } else {
+            note = error;
+        }
+    }
+    QWidget* old = settingsPages_->widget(row);
+    settingsPages_->insertWidget(row, BuildModulePage(*module));
+    settingsPages_->removeWidget(old);
+    old->deleteLater();
+    settingsPages_->setCurrentIndex(row);
+    modules_->item(row)->setForeground(ready ? QBrush() : QBrush(Qt::darkRed));
+    UpdateStartButton();
+    UpdatePackBox();
+    if (!note.isEmpty()) {
+        Say(note);
+        QMessageBox::warning(this, tr("Importuj pakiet"), note);
+        return;
+    }
+    if (!ready) {
+        Say(tr("Moduł nie uruchomił się z nowym pakietem: %1").arg(module->error()));
+        return;
+    }
+    Say(installed.backupPath.isEmpty()
+            ? tr("Zainstalowano pakiet %1.").arg(QDir::toNativeSeparators(target))
+            : tr("Zainstalowano pakiet %1; poprzedni zachowano jako %2.")
+                  .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(installed.backupPath)));
 }
 
 } // namespace sentara::host

@@ -111,8 +111,23 @@ bool ModuleLibrary::Initialize(QApplication* application, QScreen* screen)
 
 void ModuleLibrary::SetCallback(ResultsCallback callback)
 {
-    if (ready())
-        functions_.setCallbackFunction(callback);
+    if (!ready())
+        return;
+    callback_ = callback;
+    functions_.setCallbackFunction(callback);
+}
+
+bool ModuleLibrary::Reinitialize(QApplication* application, QScreen* screen)
+{
+    if (!loaded() || inTraining_)
+        return false;
+    const ResultsCallback callback = callback_;
+    Finalize();
+    if (!Initialize(application, screen))
+        return false;
+    if (callback != nullptr)
+        SetCallback(callback);
+    return true;
 }
 
 int ModuleLibrary::ShowExerForm(std::int32_t first, std::int32_t second)

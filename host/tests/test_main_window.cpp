@@ -1,6 +1,10 @@
+#include "dialog_answer.h"
 #include "fake_modules.h"
+#include "key_card.h"
 #include "main_window.h"
 #include "message_box_watch.h"
+#include "pack_fixture.h"
+#include "pack_import_dialog.h"
 #include "progress_chart.h"
 #include "results_relay.h"
 
@@ -10,11 +14,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTest>
+#include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QTableWidget>
 
 namespace sentara::host {
@@ -30,7 +37,8 @@ protected:
                           qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr);
         for (const auto& module : catalog_.modules())
             module->SetCallback(&ReceiveResults);
-        window_ = std::make_unique<MainWindow>(catalog_, store_, rescueFolder());
+        window_ = std::make_unique<MainWindow>(catalog_, store_, MainWindowPlaces{rescueFolder(), packFolder(), {}});
+        window_->resize(1366, 768);
         window_->show();
     }
     void TearDown() override
@@ -39,6 +47,7 @@ protected:
         catalog_.CloseAll();
     }
     QString rescueFolder() const { return dir_.filePath("unsaved"); }
+    QString packFolder() const { return dir_.filePath("program"); }
     template <class T>
     T* Child(const char* name)
     {
@@ -57,8 +66,9 @@ TEST_F(MainWindowTest, ListsUsableModulesAndTheReasonForTheOthers)
     auto* modules = Child<QListWidget>("modules");
     ASSERT_NE(modules, nullptr);
     ASSERT_EQ(modules->count(), 2);
-    EXPECT_EQ(modules->item(0)->text(), QStringLiteral("Ekspresja: Ćwiczenie próbne"));
-    EXPECT_TRUE(modules->item(1)->text().contains("unavailable"));
+    // The exercise's one name is the title it reports.
+    EXPECT_EQ(modules->item(0)->text(), QStringLiteral("Ćwiczenie próbne"));
+    EXPECT_TRUE(modules->item(1)->text().contains("niedostępne"));
     EXPECT_TRUE(modules->item(1)->toolTip().contains("InitializeScriptForms returned -1"));
     EXPECT_EQ(modules->currentRow(), 0);  // the usable one is picked
     EXPECT_TRUE(Child<QPushButton>("start")->isEnabled());
@@ -83,12 +93,36 @@ TEST_F(MainWindowTest, StartRunsTheNextTrainingOfThePatientAndShowsItInTheHistor
     auto* table = Child<QTableWidget>("historyTable");
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(1, 0)->text(), "2");
-    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("3 → 4"));
-    EXPECT_EQ(table->item(1, 6)->text(), "37.5");
+    EXPECT_EQ(table->item(1, 3)->text(), "3");
+    EXPECT_EQ(table->item(1, 4)->text(), "4");
+    EXPECT_EQ(table->item(1, 11)->text(), "37,5");
     const auto* chart = window_->findChild<ProgressChart*>();
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->scoreSeries()->count(), 2);
-    EXPECT_EQ(chart->levelSeries()->at(1), QPointF(2, 4));
+    EXPECT_DOUBLE_EQ(chart->levelSeries()->at(1).y(), 4.0);
+    // What was stored, and for whom.
+    EXPECT_EQ(window_->statusText(),
+              QStringLiteral("Zapisano trening 2 pacjenta Anna (Ćwiczenie próbne): poprawne 5 z 7, wynik 37,5."));
+}
+
+// The status line is there before the first training, so a training's
+// message moves nothing a therapist is about to click.
+TEST_F(MainWindowTest, NothingMovesWhenTheFirstMessageArrives)
+{
+    QApplication::processEvents();
+    ASSERT_TRUE(window_->statusBar()->isVisible());
+    EXPECT_FALSE(window_->statusText().isEmpty());
+    const auto place = [&](const char* name) {
+        QWidget* widget = Child<QWidget>(name);
+        return QRect(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size());
+    };
+    const QRect startBefore = place("start");
+    const QRect modulesBefore = place("modules");
+    Child<QPushButton>("start")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(window_->statusText().startsWith("Zapisano trening 1"));
+    EXPECT_EQ(place("start"), startBefore);
+    EXPECT_EQ(place("modules"), modulesBefore);
 }
 
 TEST_F(MainWindowTest, ATrainingTheDatabaseRefusesIsShownToTheUserAndKeptInAFile)
@@ -109,10 +143,88 @@ TEST_F(MainWindowTest, ATrainingTheDatabaseRefusesIsShownToTheUserAndKeptInAFile
     watch.Stop();
 
     ASSERT_EQ(watch.messages().size(), 1);
-    EXPECT_TRUE(watch.messages()[0].contains("could not be stored")) << watch.messages()[0].toStdString();
+    EXPECT_TRUE(watch.messages()[0].contains("Nie udało się zapisać")) << watch.messages()[0].toStdString();
     EXPECT_TRUE(watch.messages()[0].contains("disk is full")) << watch.messages()[0].toStdString();
     EXPECT_EQ(QDir(rescueFolder()).entryList(QDir::Files).size(), 1);
     EXPECT_EQ(store_.TrainingCount(anna_), 0);
+    EXPECT_TRUE(window_->statusText().contains("nie zapisano")) << window_->statusText().toStdString();
+}
+
+TEST_F(MainWindowTest, ImportInstallsThePackKeepsTheOldOneAndStartsTheModuleAgain)
+{
+    ASSERT_TRUE(QDir().mkpath(packFolder()));
+    const QString target = QDir(packFolder()).filePath("orv_Fake.dat");
+    const QString chosen = dir_.filePath("chosen.dat");
+    testing::WriteSmallPack(target, false);
+    testing::WriteSmallPack(chosen, true);
+    const QByteArray before = [&] {
+        QFile file(target);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    testing::CallLog calls;
+    testing::DialogAnswer<PackImportDialog> answer([](PackImportDialog* dialog) {
+        ASSERT_NE(dialog->installButton(), nullptr);
+        dialog->installButton()->click();
+    });
+    window_->ImportPackFrom(chosen);
+    ASSERT_TRUE(answer.seen());
+
+    EXPECT_TRUE(InspectPack(target).complete());
+    QFile backup(target + ".bak");
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), before);
+    // The module let go of the old pack and was started with the new one,
+    // its results still reaching the host.
+    EXPECT_EQ(calls.calls(), (QStringList{"SetCallbackFunction cleared", "FinalizeScriptForms", "InitializeScriptForms",
+                                          "SetCallbackFunction set"}));
+    EXPECT_TRUE(Child<QWidget>("packSummary")->property("text").toString().startsWith("orv_Fake.dat · 2 poziomy · 3 zadania"));
+    EXPECT_TRUE(window_->statusText().startsWith("Zainstalowano pakiet")) << window_->statusText().toStdString();
+    Child<QPushButton>("start")->click();
+    EXPECT_EQ(store_.TrainingCount(anna_), 1);
+}
+
+TEST_F(MainWindowTest, AnUnusablePackCannotBeInstalled)
+{
+    const QString chosen = dir_.filePath("broken.dat");
+    {
+        QFile file(chosen);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a pack");
+    }
+    testing::CallLog calls;
+    testing::DialogAnswer<PackImportDialog> answer([](PackImportDialog* dialog) {
+        EXPECT_EQ(dialog->installButton(), nullptr);
+        dialog->reject();
+    });
+    window_->ImportPackFrom(chosen);
+    ASSERT_TRUE(answer.seen());
+    EXPECT_FALSE(QFile::exists(QDir(packFolder()).filePath("orv_Fake.dat")));
+    EXPECT_TRUE(calls.calls().isEmpty());
+}
+
+TEST_F(MainWindowTest, TheKeyCardSitsBesideStartAndF1OpensTheFullList)
+{
+    auto* card = Child<KeyCard>("keyCard");
+    ASSERT_NE(card, nullptr);
+    // Beside the button, on the same row.
+    const QWidget* start = Child<QWidget>("start");
+    EXPECT_EQ(card->parentWidget(), start->parentWidget());
+    EXPECT_LT(card->geometry().top(), start->geometry().bottom());
+    EXPECT_GT(card->geometry().bottom(), start->geometry().top());
+
+    QString shown;
+    testing::DialogAnswer<KeyCardDialog> answer([&](KeyCardDialog* dialog) {
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            shown += label->text() + QLatin1Char('\n');
+        dialog->reject();
+    });
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(Child<QWidget>("start"), Qt::Key_F1);
+    ASSERT_TRUE(answer.seen());
+    EXPECT_TRUE(shown.contains("Pause")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Laptop bez klawisza Pause")) << shown.toStdString();
 }
 
 } // namespace
