@@ -87,10 +87,10 @@ HistoryView::HistoryView(QWidget* parent)
 
 QStringList HistoryView::ColumnTitles()
 {
-    return {tr("Nr"),           tr("Data"),         tr("Ustawienie"),       tr("Najniższy poziom"),
-            tr("Ostatni poziom"), tr("Czas aktywny"), tr("Pauzy"),          tr("Ukończony"),
-            tr("Poprawne"),     tr("Błędne"),       tr("Po czasie"),        tr("Wynik"),
-            tr("Reakcja min / śr. / maks. [s]"),    tr("Przerwany (Esc)")};
+    return {tr("Nr"),          tr("Data"),          tr("Ustawienie"),  tr("Poziom\nnajniższy"),
+            tr("Poziom\nostatni"), tr("Czas\naktywny"), tr("Czas\npauz"), tr("Ukończony"),
+            tr("Poprawne"),   tr("Błędne"),        tr("Po\nczasie"),  tr("Wynik"),
+            tr("Reakcja [s]\nmin / śr. / maks."),      tr("Przerwany")};
 }
 
 QStringList HistoryView::RowTexts(const StoredTraining& training)

@@ -32,10 +32,10 @@ void AddRows(QGridLayout* grid, bool cardOnly, QWidget* parent)
 std::vector<TherapistKey> TherapistKeys()
 {
     return {
-        {KeyCard::tr("Enter, D, T"), KeyCard::tr("dobrze (odpowiedź poprawna)")},
-        {KeyCard::tr("N, Z"), KeyCard::tr("źle (odpowiedź błędna)")},
-        {KeyCard::tr("Spacja, Tab"), KeyCard::tr("odtwórz zdanie jeszcze raz")},
-        {KeyCard::tr("Pause"), KeyCard::tr("pauza z podsumowaniem; drugi raz: dalej")},
+        {KeyCard::tr("Enter, D, T"), KeyCard::tr("dobrze")},
+        {KeyCard::tr("N, Z"), KeyCard::tr("źle")},
+        {KeyCard::tr("Spacja, Tab"), KeyCard::tr("powtórz zdanie")},
+        {KeyCard::tr("Pause"), KeyCard::tr("pauza / dalej")},
         {KeyCard::tr("Esc"), KeyCard::tr("koniec treningu")},
         {KeyCard::tr("E"), KeyCard::tr("dalej (w trybie samodzielnym)"), false},
         {KeyCard::tr("+ (num.)"), KeyCard::tr("zadanie od początku"), false},
@@ -73,6 +73,7 @@ KeyCardDialog::KeyCardDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(intro);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
+    grid->setColumnStretch(1, 1);
     AddRows(grid, false, this);
     layout->addLayout(grid);
     const QStringList notes = {
@@ -88,7 +89,8 @@ KeyCardDialog::KeyCardDialog(QWidget* parent) : QDialog(parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(520, sizeHint().height());
+    const int width = 520;
+    resize(width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : sizeHint().height());
 }
 
 } // namespace sentara::host

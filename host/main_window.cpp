@@ -64,6 +64,7 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, MainWindowP
     splitter->addWidget(BuildLeftColumn());
     splitter->addWidget(tabs_);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({340, 1020});
     setCentralWidget(splitter);
 
     // The status line is there from the first moment, so nothing above it
@@ -137,7 +138,7 @@ QWidget* MainWindow::BuildLeftColumn()
 QWidget* MainWindow::BuildModulePage(ModuleLibrary& module)
 {
     if (!module.ready()) {
-        auto* reason = new QLabel(tr("Modułu %1 nie można użyć: %2.").arg(module.path(), module.error()));
+        auto* reason = new QLabel(tr("Moduł %1 %2.").arg(module.path(), module.error()));
         reason->setWordWrap(true);
         reason->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         return reason;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace sentara::host {
 namespace {
 
@@ -52,8 +54,8 @@ PackImportDialog::PackImportDialog(const PackFindings& findings, const QString& 
         } else {
             QStringList lines;
             if (!findings.missing.isEmpty())
-                layout->addWidget(Paragraph(tr("Brakuje zasobów: %1. Zadania bez nich pokażą się bez obrazka "
-                                               "lub bez nagrania.")
+                layout->addWidget(Paragraph(tr("Brakuje zasobów: %1. Zadania, którym ich brakuje, mogą się "
+                                               "pokazać bez obrazka albo bez dźwięku.")
                                                 .arg(findings.missing.size()),
                                             this, "#a05000"));
             if (!findings.materialNotes.isEmpty())
@@ -83,7 +85,10 @@ PackImportDialog::PackImportDialog(const PackFindings& findings, const QString& 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(620, findings.complete() || !findings.usable ? sizeHint().height() : 420);
+    // Word-wrapped labels take their height from the width they get.
+    const int width = 620;
+    const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : sizeHint().height();
+    resize(width, findings.complete() || !findings.usable ? height : std::max(height, 420));
 }
 
 } // namespace sentara::host

@@ -16,15 +16,15 @@ constexpr int kIdRole = Qt::UserRole;
 } // namespace
 
 PatientList::PatientList(TrainingStore& store, QWidget* parent)
-    : QWidget(parent), store_(store), list_(new QListWidget(this)), rename_(new QPushButton(tr("Rename…"), this))
+    : QWidget(parent), store_(store), list_(new QListWidget(this)), rename_(new QPushButton(tr("Zmień nazwę…"), this))
 {
-    auto* add = new QPushButton(tr("Add…"), this);
+    auto* add = new QPushButton(tr("Dodaj pacjenta…"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
     buttons->addWidget(rename_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(tr("Patients"), this));
+    layout->addWidget(new QLabel(tr("Pacjenci"), this));
     layout->addWidget(list_);
     layout->addLayout(buttons);
 
@@ -78,7 +78,7 @@ void PatientList::Select(qint64 id)
 void PatientList::AddPatient()
 {
     bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("New patient"), tr("Name:"), QLineEdit::Normal, {}, &ok);
+    const QString name = QInputDialog::getText(this, tr("Nowy pacjent"), tr("Imię i nazwisko:"), QLineEdit::Normal, {}, &ok);
     if (!ok)
         return;
     const std::optional<qint64> id = store_.AddPatient(name);
@@ -97,7 +97,7 @@ void PatientList::RenamePatient()
         return;
     bool ok = false;
     const QString name =
-        QInputDialog::getText(this, tr("Rename patient"), tr("Name:"), QLineEdit::Normal, patient->name, &ok);
+        QInputDialog::getText(this, tr("Zmiana nazwy pacjenta"), tr("Imię i nazwisko:"), QLineEdit::Normal, patient->name, &ok);
     if (!ok || name == patient->name)
         return;
     if (!store_.RenamePatient(patient->id, name)) {
@@ -109,7 +109,7 @@ void PatientList::RenamePatient()
 
 void PatientList::ShowError(const QString& text)
 {
-    QMessageBox::warning(this, tr("Patients"), text);
+    QMessageBox::warning(this, tr("Pacjenci"), text);
 }
 
 } // namespace sentara::host

@@ -29,7 +29,7 @@ QLineSeries* MakeSeries(const QString& name, const QColor& colour)
     series->setColor(colour);
     // A single training is a point of its own, not a line of no length.
     series->setPointsVisible(true);
-    series->setMarkerSize(9);
+    series->setMarkerSize(7);
     return series;
 }
 
@@ -46,8 +46,6 @@ ProgressChart::ProgressChart(QWidget* parent)
 {
     auto* chart = new QChart;
     chart->setTitle(tr("Postęp"));
-    chart->setLocalizeNumbers(true);
-    chart->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     level_->setPen(QPen(level_->color(), 2, Qt::DashLine));
     for (QLineSeries* series : {percent_, score_, level_})
         chart->addSeries(series);

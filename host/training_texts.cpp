@@ -87,7 +87,7 @@ QString DecimalText(double value, int decimals)
 QString StartText(const TrainingRecord& record)
 {
     const QDateTime start = DateTimeFromDays(record.StartTime);
-    return start.isValid() ? start.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
+    return start.isValid() ? start.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();
 }
 
 QString ScoreExplanation()

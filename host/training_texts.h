@@ -35,7 +35,7 @@ double PercentCorrect(const TrainingRecord& record);
 // A number with a Polish decimal comma.
 QString DecimalText(double value, int decimals);
 
-// "2024-01-01 09:00", or an empty text for a start time that is not a date.
+// "01.01.2024 09:00", or an empty text for a start time that is not a date.
 QString StartText(const TrainingRecord& record);
 
 // What −100…100 of the score means, for a tooltip.

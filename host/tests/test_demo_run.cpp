@@ -75,8 +75,8 @@ TEST(DemoRun, WritesTheResultsAndStoresTheTrainingOfTheFirstUsableModule)
                                  testing::FakeFolder("init_fails"), "--modules", testing::FakeFolder("good")};
     const HostRun first = RunHost(QStringList{"--demo", out.path()} + modules);
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
-    EXPECT_TRUE(first.err.contains("missing SetCallbackFunction")) << first.err.toStdString();
-    EXPECT_TRUE(first.err.contains("InitializeScriptForms returned -1")) << first.err.toStdString();
+    EXPECT_TRUE(first.err.contains("brak funkcji SetCallbackFunction")) << first.err.toStdString();
+    EXPECT_TRUE(first.err.contains("InitializeScriptForms zwróciło -1")) << first.err.toStdString();
 
     const QJsonObject results = ReadJson(out.filePath("results.json"));
     EXPECT_EQ(results.size(), 22);

@@ -64,7 +64,7 @@ TEST(HistoryRow, SaysWhatTheRecordMeans)
 {
     const QStringList texts =
         HistoryView::RowTexts(Training(4, 0, 5, 7, QStringLiteral("SentaraCkKategoria=0; SentaraEPoziom=2; ")));
-    const QStringList expected = {"4",        "2024-01-01 09:00", "poziom 2", "2",  "3", "9:15", "0:45", "tak",
+    const QStringList expected = {"4",        "01.01.2024 09:00", "poziom 2", "2",  "3", "9:15", "0:45", "tak",
                                   "5",        "2",                "0",        "12,5",
                                   "1,3 / 3,0 / 7,0", "nie"};
     EXPECT_EQ(texts, expected);
@@ -146,7 +146,7 @@ TEST(ProgressChart, PlotsPercentScoreAndLevelAtTheTrainingDates)
     const StoredTraining* hovered = chart.TrainingAt(static_cast<qreal>(first + 6LL * 86400000));
     ASSERT_NE(hovered, nullptr);
     EXPECT_EQ(hovered->trainingNumber, 3);
-    EXPECT_TRUE(ProgressChart::PointDescription(*hovered).startsWith("Trening 3, 2024-01-08 09:00"))
+    EXPECT_TRUE(ProgressChart::PointDescription(*hovered).startsWith("Trening 3, 08.01.2024 09:00"))
         << ProgressChart::PointDescription(*hovered).toStdString();
 }
 
@@ -207,7 +207,7 @@ TEST(TrainingReport, ThePdfNamesThePatientThePeriodAndEveryTraining)
     EXPECT_TRUE(text.contains(QStringLiteral("01.01.2024 – 08.01.2024"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Liczba treningów: 3 (z zadaniami: 2)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("bez zadań"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("2024-01-08 09:00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("08.01.2024 09:00"))) << text.toStdString();
 }
 
 TEST(TrainingReport, AnUnwritablePlaceIsReportedAndLeavesNoFile)

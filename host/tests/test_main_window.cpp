@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, ListsUsableModulesAndTheReasonForTheOthers)
     // The exercise's one name is the title it reports.
     EXPECT_EQ(modules->item(0)->text(), QStringLiteral("Ćwiczenie próbne"));
     EXPECT_TRUE(modules->item(1)->text().contains("niedostępne"));
-    EXPECT_TRUE(modules->item(1)->toolTip().contains("InitializeScriptForms returned -1"));
+    EXPECT_TRUE(modules->item(1)->toolTip().contains("InitializeScriptForms zwróciło -1"));
     EXPECT_EQ(modules->currentRow(), 0);  // the usable one is picked
     EXPECT_TRUE(Child<QPushButton>("start")->isEnabled());
     modules->setCurrentRow(1);
