@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGraphicsLayout>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -53,7 +54,8 @@ QString TableHtml(const std::vector<StoredTraining>& trainings)
     const QStringList titles = HistoryView::ColumnTitles().mid(0, HistoryView::kReactions + 1);
     QString html = QStringLiteral("<table border='1' cellspacing='0' cellpadding='3' width='100%'><tr>");
     for (const QString& title : titles)
-        html += QStringLiteral("<th>%1</th>").arg(title.toHtmlEscaped());
+        html += QStringLiteral("<th style='white-space:nowrap'>%1</th>")
+                    .arg(title.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
     html += QStringLiteral("</tr>");
     for (const StoredTraining& training : trainings) {
         const QStringList texts = HistoryView::RowTexts(training).mid(0, titles.size());
@@ -76,14 +78,22 @@ QString TableHtml(const std::vector<StoredTraining>& trainings)
 
 QImage ChartImage(const std::vector<StoredTraining>& trainings)
 {
+    // Shown, but never on a screen: a chart lays itself out to the size of
+    // its view only once the view has been shown.
     ProgressChart chart;
-    chart.resize(1400, 700);
+    chart.setAttribute(Qt::WA_DontShowOnScreen);
+    chart.resize(1200, 560);
     chart.SetTrainings(trainings);
+    chart.show();
+    chart.chart()->resize(chart.viewport()->size());
+    if (QGraphicsLayout* layout = chart.chart()->layout())
+        layout->activate();
+    // Twice the pixels, for print.
     QImage image(chart.size() * 2, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(2);
     image.fill(Qt::white);
     QPainter painter(&image);
-    chart.render(&painter);
+    painter.setRenderHint(QPainter::Antialiasing);
+    chart.scene()->render(&painter, QRectF(image.rect()), QRectF(chart.chart()->geometry()));
     return image;
 }
 
@@ -105,7 +115,7 @@ QByteArray TrainingReportPdf(const QString& patientName, const std::vector<Store
                 .arg(withTasks);
     html += TableHtml(trainings);
     html += QStringLiteral("<p>%1</p>").arg(ScoreExplanation().toHtmlEscaped());
-    html += QStringLiteral("<p><img src='chart.png' width='640'></p>");
+    html += QStringLiteral("<p><img src='chart.png' width='960'></p>");
     document.setHtml(html);
 
     QByteArray bytes;

@@ -2,7 +2,9 @@
 // at 1366x768 with two sample patients, for looking at the layout without a
 // display. Writes main.png (settings), history.png, chart.png, keys.png,
 // import.png (the pack beside the program) and import-missing.png (a pack
-// that lacks its pictures and recordings).
+// that lacks its pictures and recordings), and report.pdf of the first
+// patient.
+#include "history_view.h"
 #include "key_card.h"
 #include "main_window.h"
 #include "material_pack.h"
@@ -115,6 +117,13 @@ int main(int argc, char** argv)
         for (int tab = 0; tab < 3; ++tab) {
             tabs->setCurrentIndex(tab);
             failures += Save(&window, outDir.filePath(QLatin1String(names[tab]))) ? 0 : 1;
+        }
+
+        // The report of the patient shown, as "Raport PDF…" writes it.
+        QString error;
+        if (!window.findChild<HistoryView*>()->WriteReport(outDir.filePath(QStringLiteral("report.pdf")), error)) {
+            std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+            ++failures;
         }
 
         KeyCardDialog keys(&window);
