@@ -21,11 +21,18 @@ if(EXISTS "${WORK}/own/orv_Sentaraekst.txt" OR EXISTS "${WORK}/own/wav")
   message(FATAL_ERROR "sentara pack --tts wrote into the source folder")
 endif()
 
-execute_process(COMMAND "${SENTARA}" check "${WORK}/own.dat"
+execute_process(COMMAND "${SENTARA}" check --log "${WORK}/own.dat"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 string(STRIP "${out}" out)
 if(NOT status EQUAL 1 OR NOT out MATCHES "Lista brakujących zasobów:\nPoziom: 1\t2:\tfot.pies.jpg$")
   message(FATAL_ERROR "the pack should lack exactly fot\\pies.jpg (status ${status}):\n${out}\n${err}")
+endif()
+
+# The "picture" the folder brought is no JPEG: the check names it.
+execute_process(COMMAND "${SENTARA}" check "${WORK}/own.dat"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 1 OR NOT out MATCHES "damaged: fot.kot.jpg: " OR NOT out MATCHES "1 missing, 1 damaged")
+  message(FATAL_ERROR "the check should name the damaged fot\\kot.jpg (status ${status}):\n${out}\n${err}")
 endif()
 
 execute_process(COMMAND "${SENTARA}" pack --tts "${WORK}/empty" "${WORK}/empty.dat"

@@ -4,11 +4,20 @@ if(NOT EXISTS "${PACK}")
   message(FATAL_ERROR "the sample pack ${PACK} has not been built")
 endif()
 
-execute_process(COMMAND "${SENTARA}" check "${PACK}"
+execute_process(COMMAND "${SENTARA}" check --log "${PACK}"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 string(STRIP "${out}" out)
 if(NOT status EQUAL 0 OR NOT out MATCHES "Lista brakujących zasobów:$")
   message(FATAL_ERROR "sentara check reports missing resources (status ${status}):\n${out}\n${err}")
+endif()
+
+# Nothing missing, nothing that fails to decode or play, no material finding
+# (not even a warning), and nothing said on standard error.
+execute_process(COMMAND "${SENTARA}" check --json "${PACK}"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(STRIP "${out}" out)
+if(NOT status EQUAL 0 OR NOT out STREQUAL [[{"missing":[],"damaged":[],"material":[]}]] OR NOT err STREQUAL "")
+  message(FATAL_ERROR "sentara check finds something in the sample pack (status ${status}):\n${out}\n${err}")
 endif()
 
 execute_process(COMMAND "${SENTARA}" material "${PACK}"

@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "resources/archive.h"
 #include "resources/archive_writer.h"
+#include "seeds/target_seeds.h"
 #include "support/fuzz_support.h"
 
 #include <cstdio>
@@ -331,6 +332,7 @@ int Run(const std::filesystem::path& materialPath, const std::string& archiveArg
               << "\n";
     for (const SeedFolder* folder : {&archive, &material, &hints, &cp1250})
         std::cout << "  " << folder->path().string() << ": " << folder->count() << " files\n";
+    WriteMediaAndHostSeeds(out, utf8Material);
     return 0;
 }
 

@@ -103,8 +103,10 @@ typedef void (*ResultsCallback)(const TRN_RESULTS *results);
  * works too; unloading the library puts back what it replaced.
  *
  * Returns 0 on success; -1 when the archive cannot be opened, when it holds
- * no material, or when creating the windows failed (the reason is shown in a
- * message box). After -1 only FinalizeScriptForms may be called.
+ * no material (no entry "orv_Sentaraekst.txt", or one without a single whole
+ * item: the day log says which), or when creating the windows failed (the
+ * reason is shown in a message box). After -1 only FinalizeScriptForms may
+ * be called.
  */
 SENTARA_EXPORT int InitializeScriptForms(void *application, void *screen);
 

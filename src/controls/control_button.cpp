@@ -43,4 +43,16 @@ void ControlButton::Paint(tk::TCanvas& canvas)
     canvas.Rectangle(half, half, width - half, height - half);
 }
 
+bool ControlButton::CaptionInside(int margin) const
+{
+    const std::string caption = Caption();
+    const tk::TFont& font = Canvas().Font();
+    // The caption's place as Paint computes it.
+    const int x = (Width() - tk::TextWidth(font, caption)) / 2;
+    const int y = (Height() - tk::TextHeight(font, caption)) / 2;
+    const tk::TRect ink = tk::TextInkRect(font, caption);
+    return x + ink.Left >= margin && y + ink.Top >= margin && x + ink.Right <= Width() - margin &&
+           y + ink.Bottom <= Height() - margin;
+}
+
 } // namespace sentara

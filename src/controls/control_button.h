@@ -17,6 +17,10 @@ public:
     tk::TColor FrameColor() const { return frameColor_; }
     void SetFrameColor(tk::TColor color);
 
+    // Whether every pixel of the caption, drawn where Paint puts it in the
+    // drawing-surface font, lies at least `margin` pixels inside the edges.
+    bool CaptionInside(int margin) const;
+
 protected:
     void Paint(tk::TCanvas& canvas) override;
 

@@ -17,8 +17,11 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <tuple>
 
 namespace sentara {
 
@@ -101,7 +104,9 @@ public:
 
     // Sets the buttons' fonts to size 1 and grows their drawing-surface
     // fonts one step per pass until a caption (with a "." after it) reaches
-    // a bound. A width bound of 0 or less means each button's own width.
+    // a bound. A width bound of 0 or less means each button's own inside:
+    // its width and height less the frame, and then every caption that
+    // still touches the frame steps back until it is clear of it.
     // Null buttons are skipped.
     void FitCaptions(const std::array<ControlButton*, 4>& buttons, int widthBound, int heightBound);
 
@@ -133,6 +138,9 @@ private:
     void PlaceRightBlockButtons(int type, bool flagA, Geometry& g);
     void BuildInfo();
     tk::TControl* HandlerTarget(int index) const;
+    // The status font size for the label's text between the limits; found
+    // once per text, boldness and limits, and kept.
+    int StatusFontSize(tk::TLabel& label, int widthLimit, int heightLimit);
 
     bool boldStatus_ = false;
     bool boldButtons_ = false;
@@ -147,6 +155,8 @@ private:
     tk::TPanel* panelInfo_ = nullptr;
     std::array<tk::TLabel*, kInfoLabels> infoLabels_{};
     int infoMode_ = kInfoLevelOnly;
+    using StatusFit = std::tuple<std::string, bool, int, int>;  // text, bold, width and height limit
+    std::map<StatusFit, int> statusFontSizes_;
 };
 
 } // namespace sentara

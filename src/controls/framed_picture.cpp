@@ -63,7 +63,11 @@ void TMyImage::init()
     frame_->SetPenWidth(kInitialFrameWidth);
     frame_->SetPenColor(tk::clGreen);
     frame_->SetBrushColor(Color());
+    // The picture fills its area whatever its own size, in its own shape
+    // (a small one grows, a large one shrinks), and sits in the middle.
     picture_->SetProportional(true);
+    picture_->SetStretch(true);
+    picture_->SetCenter(true);
     widthProportion_ = 1.0f / 3.0f;
     topProportion_ = 0.125f;
     resize();

@@ -133,6 +133,8 @@ private:
     bool CountedOut();
     void AddSecondToTask();
     void AnsweringTick();
+    // Training time used so far, pauses left out.
+    TimeValue TrainingTimeUsed() const;
     bool TrainingTimeOver() const;
     void MessageRunOut();
     void IntroRunOut();
@@ -176,7 +178,9 @@ private:
     // complete sentences: the end of a task whose time ran out.
     void ShowRightAnswerAfterTimeOut();
     void ReplayClick();
-    void ShowCorrectAnswer(int n);
+    // With keepJudgement the judgement text stays shown (the caller shows
+    // it again right after).
+    void ShowCorrectAnswer(int n, bool keepJudgement = false);
     void ReplaySentence();
     void LTakClick();
     void LNieClick();
@@ -185,7 +189,8 @@ private:
     bool ClickAccepted(bool alsoWaiting = false) const;
     void RegisterHandlers();
 
-    // Sounds (judgement.cpp).
+    // Sounds (judgement.cpp). PlaySync paints what changed first.
+    void PaintPending();
     void PlaySync(std::string_view cp1250Name);
     void PlayAsync(std::string_view cp1250Name);
     void SpeakSentence(int sentence, bool complete);

@@ -5,6 +5,7 @@
 #include "toolkit/label.h"
 #include "toolkit/screen.h"
 
+#include <algorithm>
 #include <clocale>
 #include <string>
 
@@ -87,11 +88,12 @@ NumberFormat SystemNumberFormat()
     return result;
 }
 
-// Count x 100 / n, n being the three counts together (1 when they add up
-// to 0), truncated toward zero. 64-bit, so that no count can overflow it.
-long long Percentage(int count, long long n)
+// Count x 100 / n in hundredths, rounded half up, n being the three counts
+// together (1 when they add up to 0): 2 of 3 gives 6667. 64-bit, so that no
+// count can overflow it.
+long long PercentHundredths(int count, long long n)
 {
-    return static_cast<long long>(count) * 100 / n;
+    return (static_cast<long long>(count) * 20000 + n) / (2 * n);
 }
 
 }  // namespace
@@ -104,20 +106,22 @@ tk::TRect InfoPanelBounds(int screenWidth, int screenHeight)
     return tk::TRect{left, static_cast<int>(top), left + kPanelWidth, static_cast<int>(top) + kPanelHeight};
 }
 
-std::string PercentText(long long percent, std::string_view decimalPoint, std::string_view thousandsSeparator)
+std::string PercentText(long long hundredths, std::string_view decimalPoint, std::string_view thousandsSeparator)
 {
     // The magnitude as unsigned, so that the most negative value has one too.
-    unsigned long long magnitude = percent < 0 ? 0ULL - static_cast<unsigned long long>(percent)
-                                               : static_cast<unsigned long long>(percent);
-    const std::string digits = std::to_string(magnitude);
-    std::string text = percent < 0 ? "-" : "";
+    const unsigned long long magnitude = hundredths < 0 ? 0ULL - static_cast<unsigned long long>(hundredths)
+                                                        : static_cast<unsigned long long>(hundredths);
+    const std::string digits = std::to_string(magnitude / 100);
+    std::string text = hundredths < 0 ? "-" : "";
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
             text += thousandsSeparator;
         text += digits[i];
     }
+    const unsigned long long fraction = magnitude % 100;
     text += decimalPoint;
-    text += "00";
+    text += static_cast<char>('0' + fraction / 10);
+    text += static_cast<char>('0' + fraction % 10);
     return text;
 }
 
@@ -178,7 +182,10 @@ void InfoPanel::BuildAnswersBox()
 void InfoPanel::ShowSummary(const TRN_RESULTS& results, TimeValue timeLimit)
 {
     startDate_->SetCaption(IsoDateText(results.StartTime));
-    timeLeft_->SetCaption(LongTimeText(timeLimit - results.WorkTime));
+    // Time left counts as the training-time rule does: pauses are no work,
+    // and a training that ran over has nothing left rather than less.
+    const TimeValue used = results.WorkTime - std::max<TimeValue>(0, results.PauseTime);
+    timeLeft_->SetCaption(LongTimeText(std::max<TimeValue>(0, timeLimit - used)));
     timeWorked_->SetCaption(LongTimeText(results.WorkTime));
     levelStart_->SetCaption(std::to_string(results.LevelStart));
     levelNow_->SetCaption(std::to_string(results.LevelStop));
@@ -193,7 +200,7 @@ void InfoPanel::ShowSummary(const TRN_RESULTS& results, TimeValue timeLimit)
     for (int line = 0; line < 3; ++line) {
         answers_[line].count->SetCaption(std::to_string(counts[line]));
         answers_[line].percent->SetCaption(
-            PercentText(Percentage(counts[line], n), format.decimalPoint, format.thousands));
+            PercentText(PercentHundredths(counts[line], n), format.decimalPoint, format.thousands));
     }
     Show();
 }

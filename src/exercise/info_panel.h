@@ -27,7 +27,9 @@ public:
     explicit InfoPanel(tk::TControl* owner);
 
     // Fills the value labels from the totals so far and the training time
-    // limit (a duration in days) and makes the panel visible.
+    // limit (a duration in days) and makes the panel visible. The time left
+    // is the limit less the work time without the pauses, never below zero;
+    // the percentages are rounded to two decimals.
     void ShowSummary(const TRN_RESULTS& results, TimeValue timeLimit);
 
 private:
@@ -58,9 +60,10 @@ private:
 // The top is trunc(h - 230 - 0.13 h), worked out in whole hundredths.
 tk::TRect InfoPanelBounds(int screenWidth, int screenHeight);
 
-// A whole percentage in the pattern "#,##0.00": at least one digit, groups
-// of three joined by `thousandsSeparator` (none when it is empty), then
-// `decimalPoint` and two zeros. A negative value keeps its minus sign.
-std::string PercentText(long long percent, std::string_view decimalPoint, std::string_view thousandsSeparator);
+// A percentage given in hundredths (6667 for 66.67 %) in the pattern
+// "#,##0.00": at least one digit, groups of three joined by
+// `thousandsSeparator` (none when it is empty), then `decimalPoint` and the
+// two decimals. A negative value keeps its minus sign.
+std::string PercentText(long long hundredths, std::string_view decimalPoint, std::string_view thousandsSeparator);
 
 }  // namespace sentara

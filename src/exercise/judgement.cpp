@@ -11,6 +11,10 @@
 #include "platform/text.h"
 #include "toolkit/label.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace sentara {
@@ -27,8 +31,20 @@ constexpr int kSoundAsync = 1;
 
 // --- Sounds ----------------------------------------------------------------------
 
+void TSentaraFormMain::PaintPending()
+{
+    // Nothing is painted while a sound is waited for (the event loop does
+    // not run): what the steps before it changed goes on screen first. Only
+    // the parts marked as changed are painted: a control shown or changed
+    // posts an UpdateLater that marks its area, the window's UpdateRequest
+    // then paints every marked area.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
 void TSentaraFormMain::PlaySync(std::string_view cp1250Name)
 {
+    PaintPending();
     const TimeValue before = TimeOfDayNow();
     scenario_->archive.PlayWave(cp1250Name, kSoundSync, false);
     // The sounds after a judgement block the thread, and no tick marks that
@@ -106,12 +122,13 @@ void TSentaraFormMain::JudgementFeedback()
     controlPanel_->ShowStatus(correct ? 0 : 1);
 }
 
-void TSentaraFormMain::ShowCorrectAnswer(int n)
+void TSentaraFormMain::ShowCorrectAnswer(int n, bool keepJudgement)
 {
     CThisCwiczenie& task = Task();
     task.State = kShowAnswer;
     task.Countdown = (n / pace_) * 2;
-    LDobrzeZle->Hide();
+    if (!keepJudgement)
+        LDobrzeZle->Hide();
     PlaySync("_silence_1_0.wav");
     const int count = SingleSentenceMode() ? std::min<int>(1, sentenceLabels_.size())
                                            : static_cast<int>(sentenceLabels_.size());

@@ -120,6 +120,9 @@ void TSentaraFormMain::StartTask()
     TimerSec->SetEnabled(true);
     if (!scenario_->Nadzorowany)
         controlPanel_->ShowButton(false, "PDalej");
+    // The level and the counters belong to this task from its first frame,
+    // not from the first tick.
+    UpdateStatusTexts();
     Repaint();
     groupIndex_ = 0;
 

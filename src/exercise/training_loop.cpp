@@ -100,6 +100,8 @@ void TSentaraFormMain::TimerSecTimer()
         break;
     case kWaiting:
         SetClockFromReaction();
+        // The patient works alone here: the counters and times go on.
+        UpdateStatusTexts();
         if (CountedOut()) {
             task.State = kAnswering;
             controlPanel_->ShowButton(true, "PDalej");
@@ -126,11 +128,15 @@ void TSentaraFormMain::TimerSecTimer()
 
 // --- Answering -----------------------------------------------------------------
 
+TimeValue TSentaraFormMain::TrainingTimeUsed() const
+{
+    return Now() - scenario_->trainingStart - scenario_->trainingPause;
+}
+
 bool TSentaraFormMain::TrainingTimeOver() const
 {
     const TimeValue limit = scenario_->settings.CzasTreningu * 60 * kOneSecond;
-    const TimeValue used = Now() - scenario_->trainingStart - scenario_->trainingPause;
-    return used > limit;
+    return TrainingTimeUsed() > limit;
 }
 
 void TSentaraFormMain::SetClockFromReaction()
@@ -169,7 +175,10 @@ void TSentaraFormMain::UpdateStatusTexts()
     controlPanel_->SetInfoText(6, std::to_string(incorrect));
     const TimeValue worked = TimeOfDayNow() - showTime_ - task.PauseTime;
     controlPanel_->SetInfoText(2, LongTimeText(worked));
-    controlPanel_->SetInfoText(3, LongTimeText(DisplayedTrainingMinutes() * 60 * kOneSecond - worked));
+    // The time left counts the used time as the training-time rule does
+    // (pauses left out) and stops at zero when the training runs over.
+    const TimeValue left = DisplayedTrainingMinutes() * 60 * kOneSecond - TrainingTimeUsed();
+    controlPanel_->SetInfoText(3, LongTimeText(std::max<TimeValue>(0, left)));
     const CThisProperties& settings = scenario_->settings;
     const std::string level = scenario_->Zestawy ? "Kat." + std::to_string(settings.Kategoria + 1)
                                                  : std::to_string(settings.Poziom + 1);
@@ -197,8 +206,11 @@ void TSentaraFormMain::JudgedRunOut()
     task.SoundPending = true;
     JudgementFeedback();
     if (task.IsCorrect) {
-        ShowCorrectAnswer(6);
-        if (scenario_->settings.visualFeedback)
+        // "DOBRZE!" stays on screen with the complete sentence: it is not
+        // taken away for the time of the answer's sounds only to come back.
+        const bool visual = scenario_->settings.visualFeedback;
+        ShowCorrectAnswer(6, visual);
+        if (visual)
             LDobrzeZle->Show();
     }
 }

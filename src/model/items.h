@@ -59,21 +59,17 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     bool Empty() const { return items_.empty(); }
 
-    // The first item of the level with the same sentences as item i, so two
-    // items that repeat one sentence list both yield the earlier one. An index
-    // outside the level gives an empty item rather than reading past the list.
+    // Item i of the level. Items that share their sentence texts (one
+    // sentence frame with other answers and pictures) are items of their
+    // own. An index outside the level gives an empty item rather than
+    // reading past the list.
     const Item& ItemAt(int i) const
     {
         if (i < 0 || i >= Count())
             return EmptyItem();
-        for (const Item& candidate : items_) {
-            if (SameSentences(candidate, items_[static_cast<std::size_t>(i)]))
-                return candidate;
-        }
         return items_[static_cast<std::size_t>(i)];
     }
 
-    // The items as stored, without the same-sentences rule of ItemAt.
     const std::vector<Item>& Items() const { return items_; }
 
     // Runs `change` on every item in order (the loader's last pass).

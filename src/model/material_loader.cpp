@@ -1,12 +1,12 @@
 #include "model/material_loader.h"
 
 #include "model/hints.h"
+#include "model/material_words.h"
 #include "platform/text.h"
 #include "resources/archive.h"
 #include "resources/memistream.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <span>
 
@@ -16,63 +16,7 @@ using namespace sentara::literals;
 
 namespace {
 
-constexpr std::size_t kWordsPerLine = 17;
-// The longest line and word the material format promises. Longer ones are
-// still read whole; the loader only notes them in the log.
-constexpr std::size_t kLineLimit = 9998;
-constexpr std::size_t kWordLimit = 39;
-constexpr int kMaxSentences = 4;
-// Levels at these positions keep the gap inside the sentence, whatever
-// their level line says.
-constexpr int kFirstGapInsideLevel = 18;
-constexpr int kLastGapInsideLevel = 21;
-
-using Words = std::vector<std::string_view>;
-
-bool IsSeparator(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
-// The first 17 words of the line into `words`; views into `line`. The
-// caller's buffer is reused from line to line.
-void SplitWords(std::string_view line, Words& words)
-{
-    words.clear();
-    std::size_t pos = 0;
-    while (words.size() < kWordsPerLine) {
-        while (pos < line.size() && IsSeparator(line[pos]))
-            ++pos;
-        if (pos == line.size())
-            break;
-        const std::size_t start = pos;
-        while (pos < line.size() && !IsSeparator(line[pos]))
-            ++pos;
-        words.push_back(line.substr(start, pos - start));
-    }
-}
-
-// The word without leading and trailing control characters, as Trim.
-std::string_view Trimmed(std::string_view word)
-{
-    while (!word.empty() && static_cast<unsigned char>(word.front()) <= ' ')
-        word.remove_prefix(1);
-    while (!word.empty() && static_cast<unsigned char>(word.back()) <= ' ')
-        word.remove_suffix(1);
-    return word;
-}
-
-std::optional<int> DecimalInteger(std::string_view word)
-{
-    if (!word.empty() && word.front() == '+')
-        word.remove_prefix(1);
-    int value = 0;
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (word.empty() || error != std::errc() || stop != end)
-        return std::nullopt;
-    return value;
-}
+using namespace sentara::material;
 
 // Words [from, to) of `words` joined by single blanks and trimmed, with
 // room for `spare` more bytes.
@@ -115,9 +59,9 @@ public:
             SplitWords(line, words);
             if (words.empty())
                 continue;
-            if (words[0] == "POZIOM" || words[0] == "KATEGORIA")
+            if (IsLevelWord(words[0]))
                 LevelLine(words);
-            else if (words[0] == "CWICZENIE" || words[0] == "POJEDYNCZE")
+            else if (IsHeaderWord(words[0]))
                 HeaderLine(words);
         }
     }
@@ -158,7 +102,7 @@ private:
     void LevelLine(const Words& words)
     {
         levels_.emplace_back();
-        gapInside_ = words.size() > 1 && words[1] == "OKRESLENIA";
+        gapInside_ = words.size() > 1 && words[1] == kGapInsideWord;
     }
 
     void HeaderLine(const Words& words)
@@ -175,7 +119,7 @@ private:
                      + "” nie jest liczbą całkowitą; ćwiczenie pominięte."_cp);
             return;
         }
-        int count = words[0] == "POJEDYNCZE" ? 1 : std::min(*parsed, kMaxSentences);
+        int count = words[0] == kSingleWord ? 1 : std::min(*parsed, kMaxSentences);
         if (count < 1) {
             Note(headerLine, "liczba zdań "_cp + std::to_string(count)
                      + " jest mniejsza niż 1; ćwiczenie pominięte."_cp);
@@ -185,8 +129,7 @@ private:
         const int levelPosition = static_cast<int>(levels_.size()) - 1;
         CCwSentara item(count);
         SetPictureAndCaption(item, words);
-        const bool gapInside = gapInside_
-            || (levelPosition >= kFirstGapInsideLevel && levelPosition <= kLastGapInsideLevel);
+        const bool gapInside = GapInside(gapInside_, levelPosition);
         if (!ReadSentences(item, headerLine, gapInside))
             return;
 
@@ -251,12 +194,7 @@ private:
         Words& words = sentenceWords_;
         SplitWords(line, words);
         NoteLongWords(words);
-        std::size_t first = 0;
-        if (!words.empty()) {
-            const std::string_view number = Trimmed(words.front());
-            if (!number.empty() && (number.back() == '.' || number.back() == ','))
-                first = 1;
-        }
+        const std::size_t first = !words.empty() && IsNumberWord(words.front()) ? 1 : 0;
         if (first >= words.size())
             return false;
 
@@ -286,7 +224,7 @@ private:
     {
         bool pastGap = false;
         for (std::string_view word : words) {
-            if (word == "...") {
+            if (word == kGapWord) {
                 pastGap = true;
             } else if (pastGap) {
                 after += ' ';
@@ -344,6 +282,18 @@ bool LoadMaterial(const RESDATFILE& archive, std::vector<CPoziom<CCwSentara>>& l
     }
 
     MaterialReader(stream, levels, log).Run();
+
+    // Text without a single whole item (noise, a file of comments, level
+    // lines alone) is no material: a training of it could show nothing.
+    const bool anyItem = std::any_of(levels.begin(), levels.end(),
+                                     [](const CPoziom<CCwSentara>& level) { return !level.Empty(); });
+    if (!anyItem) {
+        levels.clear();
+        write("Materiał orv_Sentaraekst.txt nie zawiera ani jednego ćwiczenia "
+              "(wiersza POJEDYNCZE lub CWICZENIE z jego zdaniami)."_cp);
+        write("Wystąpił błąd przy ładowaniu zasobów."_cp);
+        return false;
+    }
 
     for (CPoziom<CCwSentara>& level : levels) {
         level.ForEach([](CCwSentara& item) { item.ExpandPictureName(); });

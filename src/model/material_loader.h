@@ -29,7 +29,8 @@
 //  - a word longer than 39 bytes is kept whole, with a note in the log;
 //  - a line of 9999 bytes or more is read whole as one line, never split
 //    into two records, with a note in the log.
-// A material entry that lies outside the archive file is a failed load.
+// A material entry that lies outside the archive file, and one without a
+// single whole item, is a failed load.
 #pragma once
 
 #include "model/items.h"
@@ -50,8 +51,9 @@ using LogSink = std::function<void(const std::string& cp1250Message)>;
 inline constexpr std::string_view kMaterialEntry = "orv_Sentaraekst.txt";
 
 // Replaces `levels` by the material of the archive. False (and no levels)
-// when the archive has no material entry or its bytes cannot be read; true
-// otherwise, also when single lines or items had to be skipped.
+// when the archive has no material entry, its bytes cannot be read, or it
+// holds not a single whole item; true otherwise, also when single lines or
+// items had to be skipped.
 bool LoadMaterial(const RESDATFILE& archive, std::vector<CPoziom<CCwSentara>>& levels,
                   const LogSink& log);
 

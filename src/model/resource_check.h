@@ -12,11 +12,27 @@ namespace sentara {
 
 class RESDATFILE;
 
+// A resource the material names but the archive lacks under both names.
+struct MissingResource {
+    int level = 0;     // 1-based position of the level in the material
+    int item = 0;      // 1-based position of the item in its level
+    std::string name;  // the second (archive-folder) name, CP1250, as stored
+};
+
+// Every missing resource, level by level and item by item; per item the
+// picture first, then per sentence its cut-off and its whole recording. An
+// item whose sentences repeat an earlier one's is checked as that item.
+std::vector<MissingResource> FindMissingResources(const RESDATFILE& archive,
+                                                  const std::vector<CPoziom<CCwSentara>>& levels);
+
 // "Lista brakujących zasobów:" followed by one entry per missing resource,
 // "\nPoziom: <level>\t<item>:\t<name>" with 1-based level and item numbers
 // and the second (archive-folder) name of the resource. A resource counts as
 // present when either of its names is in the archive. CP1250.
 std::string CheckResources(const RESDATFILE& archive,
                            const std::vector<CPoziom<CCwSentara>>& levels);
+
+// The message CheckResources gives for this list.
+std::string MissingResourcesMessage(const std::vector<MissingResource>& missing);
 
 } // namespace sentara

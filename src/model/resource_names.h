@@ -28,6 +28,12 @@ ResourceNames PictureNames(const CCwSentara& item);
 ResourceNames CutOffRecordingNames(const CCwSentara& item, int i);
 ResourceNames WholeRecordingNames(const CCwSentara& item, int i);
 
+// The same into `names`, reusing the room its texts already have (the
+// resource check derives every name of the material in one pass).
+void PutPictureNames(const CCwSentara& item, ResourceNames& names);
+void PutCutOffRecordingNames(const CCwSentara& item, int i, ResourceNames& names);
+void PutWholeRecordingNames(const CCwSentara& item, int i, ResourceNames& names);
+
 // The sound names the exercise window plays, derived from the complete
 // display text of a sentence, in which a pair of blanks marks the gap:
 // "Ala ma  kota ." gives "Ala ma kota_(Caly).wav" and "Ala ma_(Urwany).wav".

@@ -4,8 +4,6 @@
 
 #include "model/items.h"
 
-#include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace sentara {
@@ -22,8 +20,7 @@ public:
     }
 
     int Count() const { return static_cast<int>(entries_.size()); }
-    // The item ItemAt(i) of the level yields: the first one with the same
-    // sentences as item i.
+    // Item i of the level.
     const CCwSentara& ItemAt(int i) const
     {
         if (level_ == nullptr || !Inside(i))
@@ -39,8 +36,8 @@ public:
     int others() const { return Count() - singles_; }
 
 private:
-    // Position i resolved: the item ItemAt(i) gives and its sentence count,
-    // side by side so a draw reads one place.
+    // Position i: the item and its sentence count, side by side so a draw
+    // reads one place.
     struct Entry {
         const CCwSentara* item;
         int sentenceCount;
@@ -48,13 +45,9 @@ private:
 
     static const CCwSentara& Empty();
     bool Inside(int i) const { return i >= 0 && i < Count(); }
-    void ResolveRun(const std::vector<CCwSentara>& items, std::size_t begin, std::size_t end);
 
     const CPoziom<CCwSentara>* level_ = nullptr;
     std::vector<Entry> entries_;
-    // Build's work list, (hash of the sentences, position), kept between
-    // builds for its capacity.
-    std::vector<std::pair<std::uint64_t, int>> byHash_;
     int singles_ = 0;
 };
 

@@ -23,6 +23,8 @@ std::optional<int> NumberIn(std::string_view text)
     std::string_view digits = trimmed;
     if (!digits.empty() && digits.front() == '+')
         digits.remove_prefix(1);
+    if (trimmed.starts_with('+') && digits.starts_with('-'))
+        return std::nullopt;  // "+-5" is no number
     int value = 0;
     const char* end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, value);

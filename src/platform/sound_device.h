@@ -20,7 +20,8 @@ public:
     virtual void Stop() = 0;
     // Plays a RIFF/WAVE image. The bytes must stay valid until the sound has
     // ended or Stop() was called. False when the data cannot be played or
-    // there is no device.
+    // there is no device. A synchronous play returns when the sound has been
+    // heard (its last buffer played out, not only handed to the driver).
     virtual bool PlayMemory(std::span<const std::uint8_t> wave, PlayMode mode) = 0;
     // Plays a wave file by path. False when it cannot be played.
     virtual bool PlayFile(const std::filesystem::path& path, PlayMode mode) = 0;
@@ -29,6 +30,10 @@ public:
 // SDL2 audio output; falls back to NullSoundDevice behaviour (false) when no
 // audio device can be opened.
 std::unique_ptr<SoundDevice> MakeSdlSoundDevice();
+// Whether SDL's audio device is open now. It is opened for a sound and
+// closed when nothing has played for a moment (its thread would wake even
+// while paused).
+bool SdlDeviceOpen();
 // Plays nothing and reports failure at once.
 std::unique_ptr<SoundDevice> MakeNullSoundDevice();
 

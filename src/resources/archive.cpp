@@ -4,12 +4,17 @@
 #include "platform/files.h"
 #include "platform/sound_device.h"
 #include "platform/text.h"
+#include "platform/wave_check.h"
 #include "resources/picture_decoding.h"
 #include "resources/picture_target.h"
 
 #include <QImage>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <array>
@@ -64,50 +69,134 @@ char LowerByte(char c)
 // What ReadDirectory reads first; most directories end well inside it.
 constexpr std::size_t kDirectoryFirstPart = 65536;
 
-// The records of the directory in the first `limit` bytes of the file
-// into `directory`; empty, or what is damaged: the count, or the first
-// record that does not end inside those bytes (with where it was looked
-// for and what was kept).
-std::string ParseDirectory(const std::uint8_t* bytes, std::size_t limit, std::vector<FILEENTRY>& directory)
-{
-    directory.clear();
-    if (limit < 4)
-        return "the file is too short to hold the 4-byte record count";
-    const std::int64_t promised = ReadInt32(bytes);
-    if (promised < 0)
-        return "the record count " + std::to_string(promised) + " is negative";
-    const auto damaged = [&](std::int64_t record, const char* what) {
-        const bool pastWindow = limit == kDirectoryWindow;
-        return "record " + std::to_string(record) + what +
-               (pastWindow ? " within the first " + std::to_string(kDirectoryWindow) + " bytes"
-                           : " within the " + std::to_string(limit) + " bytes of the file") +
-               ", " + std::to_string(directory.size()) + " of " + std::to_string(promised) + " records kept";
-    };
-    // Every record takes at least 17 bytes, whatever the count claims.
-    directory.reserve(std::min<std::size_t>(std::size_t(promised), (limit - 4) / 17));
-    std::size_t cursor = 4;
-    for (std::int64_t record = 0; record < promised; ++record) {
-        // The name starts 4 bytes into the record and must end inside
-        // what was read, followed by the three 4-byte fields.
-        const std::size_t nameStart = cursor + 4;
-        const void* terminator = nameStart < limit ? std::memchr(bytes + nameStart, 0, limit - nameStart) : nullptr;
-        if (terminator == nullptr)
-            return damaged(record, " has no complete name");
-        const std::size_t length = static_cast<const std::uint8_t*>(terminator) - (bytes + nameStart);
-        if (cursor + length + 17 > limit)
-            return damaged(record, " ends past the directory bytes");
+// Reads the directory records from a window that may arrive in two parts.
+// Parse() goes on from the record where the previous part ran out, so every
+// record is parsed exactly once however large the directory is.
+class DirectoryParser {
+public:
+    enum class Result { Complete, NeedMore, Damaged };
+
+    explicit DirectoryParser(std::vector<FILEENTRY>& directory) : directory_(directory) { directory_.clear(); }
+
+    // Parses what `bytes[0, limit)` holds beyond the records already taken.
+    // `last` says no more bytes will come: a record that does not fit is
+    // then damage, otherwise it waits for the next part.
+    Result Parse(const std::uint8_t* bytes, std::size_t limit, bool last)
+    {
+        limit_ = limit;
+        if (promised_ < 0) {
+            if (limit < 4)
+                return last ? Damage("the file is too short to hold the 4-byte record count") : Result::NeedMore;
+            promised_ = ReadInt32(bytes);
+            if (promised_ < 0)
+                return Damage("the record count " + std::to_string(promised_) + " is negative");
+            // Every record takes at least 17 bytes, whatever the count claims.
+            directory_.reserve(std::min<std::size_t>(std::size_t(promised_), (limit - 4) / 17));
+        }
+        for (; record_ < promised_; ++record_) {
+            // The name starts 4 bytes into the record and must end inside
+            // what was read, followed by the three 4-byte fields.
+            const std::size_t nameStart = cursor_ + 4;
+            const void* terminator =
+                nameStart < limit ? std::memchr(bytes + nameStart, 0, limit - nameStart) : nullptr;
+            if (terminator == nullptr)
+                return last ? Damage(RecordDamage(" has no complete name")) : Result::NeedMore;
+            const std::size_t length = static_cast<const std::uint8_t*>(terminator) - (bytes + nameStart);
+            if (cursor_ + length + 17 > limit)
+                return last ? Damage(RecordDamage(" ends past the directory bytes")) : Result::NeedMore;
+            directory_.push_back(EntryAt(bytes, length));
+            cursor_ += length + 17;
+        }
+        return Result::Complete;
+    }
+
+    // What is damaged: the count, or the first record that does not end
+    // inside the bytes (with where it was looked for and what was kept).
+    const std::string& damage() const { return damage_; }
+    // The count the file states; -1 when it has none.
+    std::int64_t promised() const { return promised_; }
+
+private:
+    FILEENTRY EntryAt(const std::uint8_t* bytes, std::size_t length) const
+    {
         FILEENTRY entry;
-        entry.name.assign(reinterpret_cast<const char*>(bytes + nameStart), length);
+        entry.name.assign(reinterpret_cast<const char*>(bytes + cursor_ + 4), length);
         std::transform(entry.name.begin(), entry.name.end(), entry.name.begin(), LowerByte);
-        entry.offset = ReadInt32(bytes + cursor + length + 5);
-        entry.size = ReadInt32(bytes + cursor + length + 9);
-        entry.kind = bytes[cursor + length + 13];
+        entry.offset = ReadInt32(bytes + cursor_ + length + 5);
+        entry.size = ReadInt32(bytes + cursor_ + length + 9);
+        entry.kind = bytes[cursor_ + length + 13];
         if (entry.kind == kKindUnstated)
             entry.kind = KindFromExtension(entry.name);
-        directory.push_back(std::move(entry));
-        cursor += length + 17;
+        return entry;
     }
-    return {};
+
+    std::string RecordDamage(const char* what) const
+    {
+        const bool pastWindow = limit_ == kDirectoryWindow;
+        return "record " + std::to_string(record_) + what +
+               (pastWindow ? " within the first " + std::to_string(kDirectoryWindow) + " bytes"
+                           : " within the " + std::to_string(limit_) + " bytes of the file") +
+               ", " + std::to_string(directory_.size()) + " of " + std::to_string(promised_) + " records kept";
+    }
+
+    Result Damage(std::string text)
+    {
+        damage_ = std::move(text);
+        return Result::Damaged;
+    }
+
+    std::vector<FILEENTRY>& directory_;
+    std::int64_t promised_ = -1;  // -1 until the count has been read
+    std::int64_t record_ = 0;     // the next record to parse
+    std::size_t cursor_ = 4;      // where that record starts
+    std::size_t limit_ = 0;
+    std::string damage_;
+};
+
+const char* FileKindName(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a plain file";
+}
+
+// Opens `path` for reading when it is a regular file. Non-blocking, so a
+// FIFO or a device is refused at once instead of waiting for a writer.
+// Null with `why` set (the system's reason, or what the file is) otherwise.
+std::FILE* OpenRegularFile(const std::filesystem::path& path, std::string& why, std::int64_t& size)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return nullptr;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        why = std::strerror(errno);
+        ::close(fd);
+        return nullptr;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        why = std::string("not a regular file (") + FileKindName(info.st_mode) + ")";
+        ::close(fd);
+        return nullptr;
+    }
+    // Reads of a regular file never block; the flag only mattered for open.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (file == nullptr) {
+        why = std::strerror(errno);
+        ::close(fd);
+        return nullptr;
+    }
+    size = info.st_size;
+    return file;
 }
 
 } // namespace
@@ -134,18 +223,11 @@ bool NameLess(std::string_view a, std::string_view b)
 
 RESDATFILE::RESDATFILE(const std::filesystem::path& path) : path_(path), jpegPicture_(std::make_unique<QImage>())
 {
-    file_ = std::fopen(path_.c_str(), "rb");
-    struct stat info {};
-    if (file_ != nullptr && (fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode))) {
-        // A folder opens under Linux but is no archive.
-        std::fclose(file_);
-        file_ = nullptr;
-    }
+    file_ = OpenRegularFile(path_, openError_, fileSize_);
     if (file_ == nullptr) {
         status_ = -1;
         return;
     }
-    fileSize_ = info.st_size;
     // Unbuffered: every entry read is one read from the file as it is now,
     // never bytes kept from an earlier read.
     std::setvbuf(file_, nullptr, _IONBF, 0);
@@ -165,16 +247,19 @@ RESDATFILE::~RESDATFILE()
 void RESDATFILE::ReadDirectory()
 {
     // Directories are mostly far smaller than the window: the first part of
-    // it is read, and the rest only when the records do not end inside it
-    // (the whole window is then read and looked at as before).
+    // it is read, and the rest only when the records run past that part;
+    // the parser then goes on from the record that did not fit.
     const std::unique_ptr<std::uint8_t[]> window(new std::uint8_t[kDirectoryWindow]);
     std::fseek(file_, 0, SEEK_SET);
     std::size_t limit = std::fread(window.get(), 1, kDirectoryFirstPart, file_);
-    std::string damage = ParseDirectory(window.get(), limit, directory_);
-    if (!damage.empty() && limit == kDirectoryFirstPart) {
+    DirectoryParser parser(directory_);
+    if (parser.Parse(window.get(), limit, limit < kDirectoryFirstPart) == DirectoryParser::Result::NeedMore) {
         limit += std::fread(window.get() + limit, 1, kDirectoryWindow - limit, file_);
-        damage = ParseDirectory(window.get(), limit, directory_);
+        parser.Parse(window.get(), limit, true);
     }
+    directoryDamage_ = parser.damage();
+    storedRecordCount_ = parser.promised();
+    const std::string& damage = directoryDamage_;
     std::sort(directory_.begin(), directory_.end(),
               [](const FILEENTRY& a, const FILEENTRY& b) { return NameLess(a.name, b.name); });
 
@@ -188,6 +273,11 @@ void RESDATFILE::ReadDirectory()
     }
     if (!problem_.empty())
         WriteLog(kLogTag, "Archive " + Utf8ToCp1250(path_.string()) + ": " + problem_);
+}
+
+bool RESDATFILE::EntryReadable(int index) const
+{
+    return index >= 0 && std::size_t(index) < directory_.size() && EntryInsideFile(directory_[std::size_t(index)]);
 }
 
 bool RESDATFILE::EntryInsideFile(const FILEENTRY& entry) const
@@ -256,11 +346,19 @@ int RESDATFILE::LoadJpgEntry(int index, PictureTarget& image)
     std::vector<std::uint8_t> bytes;
     const bool read = ReadEntry(index, bytes);
     image.SetPicture(QImage());
-    if (!read)
-        throw PictureError("JPEG picture: entry " + std::to_string(index) + " cannot be read from the archive");
-    // The target has dropped its share of the last picture by now, so its
-    // memory can take the new one.
-    DecodeJpegInto(bytes, *jpegPicture_);
+    try {
+        if (!read)
+            throw PictureError("JPEG picture: entry " + std::to_string(index) + " cannot be read from the archive");
+        // The target has dropped its share of the last picture by now, so
+        // its memory can take the new one.
+        DecodeJpegInto(bytes, *jpegPicture_, &image);
+    } catch (const PictureError& error) {
+        // The frame stays empty; the log says which picture and why.
+        const bool known = index >= 0 && std::size_t(index) < directory_.size();
+        WriteLog(kLogTag, (known ? directory_[std::size_t(index)].name : "entry " + std::to_string(index)) +
+                              " not shown: " + error.what());
+        throw;
+    }
     image.SetPicture(*jpegPicture_);
     return 1;
 }
@@ -298,8 +396,9 @@ int RESDATFILE::LoadPicture(std::string_view name, PictureTarget& image, bool fr
     QImage picture;
     if (kind == kKindJpeg) {
         try {
-            picture = DecodeJpeg(bytes);
-        } catch (const PictureError&) {
+            picture = DecodeJpeg(bytes, &image);
+        } catch (const PictureError& error) {
+            WriteLog(kLogTag, std::string(name) + " not shown: " + error.what());
             return 0;
         }
     } else if (kind == kKindBitmap) {
@@ -327,6 +426,9 @@ int RESDATFILE::PlayEntry(int index, int flags)
     soundBuffer_.resize(std::size_t(entry.size));
     if (!ReadInto(entry, soundBuffer_.data()))
         return 0;
+    // The device refuses such a sound; the log says which one and why.
+    if (const std::string problem = WaveProblem(soundBuffer_); !problem.empty())
+        WriteLog(kLogTag, entry.name + " not played: " + problem);
     const PlayMode mode = (flags & 1) != 0 ? PlayMode::Async : PlayMode::Sync;
     soundOwner = this;
     const bool played = device.PlayMemory(soundBuffer_, mode);

@@ -12,9 +12,14 @@
 //                +L+13   kind (lowest byte used: 1 text, 2 JPEG, 3 wave,
 //                        4 bitmap, 255 "derive from the extension")
 //
-// The directory is read with one read of the first 256 KiB, names are
-// lower-cased in CP1250 and sorted by unsigned bytes; entries are read on
-// demand with one seek and one read from the file, which stays open.
+// The directory is read from the first 256 KiB (its first 64 KiB, and the
+// rest only when the records run past them; every record is parsed once),
+// names are lower-cased in CP1250 and sorted by unsigned bytes; entries are
+// read on demand with one seek and one read from the file, which stays open.
+//
+// Only a regular file opens. Anything else (missing, unreadable, a folder, a
+// FIFO, a device) gives status() -1 at once, never a blocking open, and
+// openError() says why.
 //
 // Damaged archives. The reader never looks outside its 256 KiB window or
 // past the bytes actually read:
@@ -85,11 +90,23 @@ public:
     RESDATFILE& operator=(const RESDATFILE&) = delete;
 
     int status() const { return status_; }  // 0 opened, -1 not
+    // Why the file did not open ("No such file or directory", "Permission
+    // denied", "not a regular file (a FIFO)"); empty when status() is 0.
+    // A FIFO or device is refused at once, never waited on.
+    const std::string& openError() const { return openError_; }
     const std::filesystem::path& path() const { return path_; }
     const std::vector<FILEENTRY>& directory() const { return directory_; }
     // Empty, or the one-line description of the damage found in the
     // directory (see the top of this file).
     const std::string& problem() const { return problem_; }
+    // Empty, or what of problem() concerns the records themselves: the
+    // count, or the first record that did not fit, with how many were kept.
+    const std::string& directoryDamage() const { return directoryDamage_; }
+    // The record count the file states (-1 when it is too short to hold
+    // one); more than directory().size() when records were dropped.
+    std::int64_t storedRecordCount() const { return storedRecordCount_; }
+    // False when the entry's data range does not lie inside the file.
+    bool EntryReadable(int index) const;
 
     // Index of the entry named `cp1250Name` (case-blind), or -1.
     int FindEntry(std::string_view cp1250Name) const;
@@ -134,6 +151,9 @@ private:
     // the target has let go of it.
     std::unique_ptr<QImage> jpegPicture_;
     std::string problem_;
+    std::string openError_;
+    std::string directoryDamage_;
+    std::int64_t storedRecordCount_ = -1;
     mutable int readCount_ = 0;
 };
 

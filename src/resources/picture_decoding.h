@@ -5,21 +5,39 @@
 #include "resources/picture_error.h"
 
 #include <QImage>
+#include <QSize>
 
 #include <cstdint>
 #include <span>
 
 namespace sentara {
 
+class PictureTarget;
+
+// A JPEG whose header claims more pixels than this is refused before any
+// pixel memory is taken: a few bytes of a hostile file could otherwise ask
+// for gigabytes.
+inline constexpr std::int64_t kMaxJpegPixels = 100'000'000;
+
+// The size TurboJPEG decodes a `picture` to when it is drawn at `shown`:
+// the smallest of the scales 1/2, 1/4 and 1/8 that still covers `shown` in
+// both directions, or the full size. An empty `shown` keeps the full size.
+// (Only these three: libjpeg-turbo decodes them faster than the full size,
+// the other eighths are not faster.)
+QSize JpegDecodeSize(QSize picture, QSize shown);
+
 // Decodes JPEG bytes with TurboJPEG into an RGB image. Throws PictureError
-// with the decoder's message when the bytes are not a decodable JPEG.
-QImage DecodeJpeg(std::span<const std::uint8_t> bytes);
+// with the decoder's message when the bytes are not a decodable JPEG, or
+// when the header claims more than kMaxJpegPixels. With a `shownBy` target,
+// a picture at least twice as large as the target draws it is decoded at
+// the scale JpegDecodeSize gives.
+QImage DecodeJpeg(std::span<const std::uint8_t> bytes, const PictureTarget* shownBy = nullptr);
 
 // The same into `image`, reusing its pixel memory when it already has the
 // picture's size and nobody else shares it (a viewer keeps calling this with
 // the same image, so large pictures do not cost a fresh allocation each).
 // On failure `image` is left null.
-void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image);
+void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, const PictureTarget* shownBy = nullptr);
 
 // Decodes Windows bitmap bytes. A null image when the decoder rejects them.
 QImage DecodeBitmap(std::span<const std::uint8_t> bytes);

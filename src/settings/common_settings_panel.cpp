@@ -7,14 +7,11 @@
 #include "toolkit/combo_box.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
-#include "toolkit/message_box.h"
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
 #include "toolkit/up_down.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
 namespace sentara {
 
@@ -25,50 +22,11 @@ std::string Cp(std::string_view utf8)
     return Utf8ToCp1250(utf8);
 }
 
-// The number a text of digits stands for; nothing when the text is empty or
-// holds anything but the digits 0 to 9. Values beyond the 32-bit range come
-// back as LLONG_MAX, which every range check refuses.
-enum class NumberForm { Number, NotNumber };
-
-NumberForm ParseDigits(std::string_view text, long long& value)
-{
-    if (text.empty())
-        return NumberForm::NotNumber;
-    value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return NumberForm::NotNumber;
-        if (value <= INT_MAX)
-            value = value * 10 + (c - '0');
-    }
-    if (value > INT_MAX)
-        value = LLONG_MAX;
-    return NumberForm::Number;
-}
-
 // Places `control` so that its vertical middle is that of `anchor`.
 void CentreOn(tk::TControl& control, const tk::TControl& anchor)
 {
     control.SetTop(anchor.Top() + (anchor.Height() - control.Height()) / 2);
 }
-
-// The number an edit of the thresholds shows, or the spinner's position when
-// its text is not one (it always is: refused texts never stay).
-int ThresholdValue(const tk::TEdit& edit, const tk::TUpDown& spinner)
-{
-    long long value = 0;
-    if (ParseDigits(edit.Text(), value) == NumberForm::Number && value <= INT_MAX)
-        return static_cast<int>(value);
-    return spinner.Position();
-}
-
-void ShowError(const std::string& text)
-{
-    using namespace sentara::literals;
-    tk::ShowMessage(text, "Błąd"_cp, tk::TMsgIcon::Error, tk::TMsgButtons::Cancel);
-}
-
-constexpr int kThresholdGap = 15;
 
 } // namespace
 
@@ -219,10 +177,10 @@ void CBasePanelCont::BuildBasicGroup(tk::TPanel& panel, tk::TColor colour, int h
                         "Ilość czasu przeznaczonego na trening.", 5, 60, 30);
     const NumericRow reaction = BuildNumericRow(
         group, colour, 3, pitch, rowFlags_.reactionTime, "Czas reakcji [min]",
-        "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania.", 1, 5, 3);
+        "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedynczego zadania.", 1, 5, 3);
     const NumericRow corrections = BuildNumericRow(
-        group, colour, 4, pitch, rowFlags_.corrections, "Liczba poprawień",
-        "Maksymalna liczba dopuszczalnych poprawek\ndla pojedyńczego zadania.", 1, 3, 2);
+        group, colour, 4, pitch, rowFlags_.corrections, "Liczba poprawek",
+        "Maksymalna liczba dopuszczalnych poprawek\ndla pojedynczego zadania.", 1, 3, 2);
     // The reaction time starts switched off.
     reaction.box->SetChecked(false);
 
@@ -242,7 +200,7 @@ void CBasePanelCont::BuildBasicGroup(tk::TPanel& panel, tk::TColor colour, int h
     LLiczbaPoprawek->SetName("LLiczbaPoprawek"), CkLiczbaPoprawek->SetName("CkLiczbaPoprawek");
     ELiczbaPoprawek->SetName("ELiczbaPoprawek"), UDLiczbaPoprawek->SetName("UDLiczbaPoprawek");
 
-    const std::string infoHint = Cp("Informacja wyswietlana na pasku\nkontrolnym cwiczenia.");
+    const std::string infoHint = Cp("Informacja wyświetlana na pasku\nkontrolnym ćwiczenia.");
     LInformacja = MakeLabel(group, "Informacja", 16, 5 * pitch + 6, colour);
     LInformacja->SetAutoSize(false);
     LInformacja->SetWidth(kWidth * 4 / 5);
@@ -323,8 +281,7 @@ void CBasePanelCont::BuildThresholdsGroup(tk::TPanel& panel, tk::TColor colour)
     EPoziomWyzszy->SetName("EPoziomWyzszy"), UDPoziomWyzszy->SetName("UDPoziomWyzszy");
     EPoziomNizszy->SetName("EPoziomNizszy"), UDPoziomNizszy->SetName("UDPoziomNizszy");
     EPoziomAktualny->SetName("EPoziomAktualny");
-    // Before the first change the range shows the thresholds themselves.
-    EPoziomAktualny->SetText(EPoziomNizszy->Text() + "-" + EPoziomWyzszy->Text());
+    EPoziomAktualny->SetText(KeptLevelRange(UDPoziomNizszy->Position(), UDPoziomWyzszy->Position()));
 
     EPoziomWyzszy->OnExit = [this] {
         if (const auto value = CheckNumber(*EPoziomWyzszy, *UDPoziomWyzszy))
@@ -336,53 +293,6 @@ void CBasePanelCont::BuildThresholdsGroup(tk::TPanel& panel, tk::TColor colour)
     };
     UDPoziomWyzszy->OnClick = [this](tk::TUDBtnType) { FitLowerThreshold(); };
     UDPoziomNizszy->OnClick = [this](tk::TUDBtnType) { FitUpperThreshold(); };
-}
-
-void CBasePanelCont::ShowThresholds(int lower, int upper)
-{
-    UDPoziomNizszy->SetPosition(lower);
-    EPoziomNizszy->SetText(std::to_string(lower));
-    UDPoziomWyzszy->SetPosition(upper);
-    EPoziomWyzszy->SetText(std::to_string(upper));
-    EPoziomAktualny->SetText(std::to_string(lower + 1) + "-" + std::to_string(upper - 1));
-}
-
-void CBasePanelCont::FitLowerThreshold()
-{
-    if (!EPoziomNizszy || !EPoziomWyzszy)
-        return;
-    const int upper = ThresholdValue(*EPoziomWyzszy, *UDPoziomWyzszy);
-    const int lower = std::min(ThresholdValue(*EPoziomNizszy, *UDPoziomNizszy), upper - kThresholdGap);
-    ShowThresholds(lower, upper);
-}
-
-void CBasePanelCont::FitUpperThreshold()
-{
-    if (!EPoziomNizszy || !EPoziomWyzszy)
-        return;
-    const int lower = ThresholdValue(*EPoziomNizszy, *UDPoziomNizszy);
-    const int upper = std::max(ThresholdValue(*EPoziomWyzszy, *UDPoziomWyzszy), lower + kThresholdGap);
-    ShowThresholds(lower, upper);
-}
-
-void CBasePanelCont::UpperThresholdAccepted(int value)
-{
-    const int lower = ThresholdValue(*EPoziomNizszy, *UDPoziomNizszy);
-    if (value < lower + kThresholdGap) {
-        UDPoziomNizszy->SetPosition(value - kThresholdGap);
-        EPoziomNizszy->SetText(std::to_string(value - kThresholdGap));
-    }
-    FitUpperThreshold();
-}
-
-void CBasePanelCont::LowerThresholdAccepted(int value)
-{
-    const int upper = ThresholdValue(*EPoziomWyzszy, *UDPoziomWyzszy);
-    if (upper - kThresholdGap < value) {
-        UDPoziomWyzszy->SetPosition(value + kThresholdGap);
-        EPoziomWyzszy->SetText(std::to_string(value + kThresholdGap));
-    }
-    FitLowerThreshold();
 }
 
 // --- Input devices and feedback --------------------------------------------------
@@ -487,53 +397,6 @@ void CBasePanelCont::NameControls(tk::TControl& container, std::string_view pref
         if (child->Kind() == tk::Kind::Panel || child->Kind() == tk::Kind::GroupBox)
             NameControls(*child, prefix);
     }
-}
-
-// --- Numeric entries ---------------------------------------------------------------
-
-void CBasePanelCont::RememberText(tk::TEdit& edit)
-{
-    savedText_ = Trim(edit.Text());
-}
-
-std::optional<int> CBasePanelCont::CheckNumber(tk::TEdit& edit, tk::TUpDown& spinner)
-{
-    const std::string text = Trim(edit.Text());
-    edit.SetText(text);
-    long long value = 0;
-    if (ParseDigits(text, value) == NumberForm::NotNumber) {
-        ShowError(InvalidValueText(text));
-    } else if (value < spinner.Min() || value > spinner.Max()) {
-        ShowError(OutOfRangeText(text, spinner.Min(), spinner.Max()));
-    } else {
-        // The spinner follows; the text stays as typed (leading zeros too).
-        spinner.SetPosition(static_cast<int>(value));
-        edit.SetText(text);
-        return static_cast<int>(value);
-    }
-    // Back to the text the edit had when it was entered. A spinner click in
-    // between may have moved the spinner away from it: bring it back too, so
-    // that edit and spinner never disagree.
-    edit.SetText(savedText_);
-    long long saved = 0;
-    if (ParseDigits(savedText_, saved) == NumberForm::Number && saved >= spinner.Min() && saved <= spinner.Max() &&
-        saved != spinner.Position()) {
-        spinner.SetPosition(static_cast<int>(saved));
-        edit.SetText(savedText_);
-    }
-    return std::nullopt;
-}
-
-std::string CBasePanelCont::InvalidValueText(std::string_view text)
-{
-    return Cp("Nieprawidłowa wartość: ") + std::string(text) + "." +
-           Cp("\nMusi być wprowadzona wartość numeryczna dodatnia.");
-}
-
-std::string CBasePanelCont::OutOfRangeText(std::string_view text, int minimum, int maximum)
-{
-    return Cp("Wartość poza zakresem: ") + std::string(text) + "." + Cp("\nDopuszczalny zakres to: ") +
-           std::to_string(minimum) + " - " + std::to_string(maximum) + ".";
 }
 
 } // namespace sentara

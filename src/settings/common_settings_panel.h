@@ -129,8 +129,11 @@ public:
     // refused text is reported and replaced by the remembered one, an
     // accepted one moves the spinner. Returns the accepted number.
     std::optional<int> CheckNumber(tk::TEdit& edit, tk::TUpDown& spinner);
+    // The range of results (per cent correct) that keep the level, as the
+    // level evaluation applies the two thresholds: "60-79" for 60 and 80.
+    static std::string KeptLevelRange(int lower, int upper);
     // The threshold coupling: keeps upper - lower >= 15 and shows the range
-    // between them in EPoziomAktualny.
+    // of results that keep the level in EPoziomAktualny.
     void FitLowerThreshold(); // after the upper threshold changed
     void FitUpperThreshold(); // after the lower threshold changed
     // Click on a device check box: at least one device stays ticked.

@@ -111,8 +111,10 @@ void CThisPanelCont::BuildMaterialGroup(tk::TPanel& panel, tk::TColor colour)
     CkKategoria = MakeCheckBox(group, "Zestawy", 16, 25, group.Width() * 4 / 5, colour);
     CkKategoria->SetName("CkKategoria");
     CkKategoria->OnClick = [this] { SetsClicked(); };
-    // Editable until the form is first shown (FormShow).
-    CBKategoria = new tk::TComboBox(&group);
+    // A drop-down list from the start: the host may embed the panel alone,
+    // so the form's show handler cannot be relied on to close the list, and
+    // a typed text that is no category would silently train the first one.
+    CBKategoria = new tk::TComboBox(&group, tk::TComboBoxStyle::csDropDownList);
     CBKategoria->SetName("CBKategoria");
     CBKategoria->SetItems(Categories());
     CBKategoria->SetItemIndex(0);
@@ -129,7 +131,7 @@ void CThisPanelCont::BuildOptionsGroup(tk::TPanel& panel, tk::TColor colour)
     tk::TPanel& group = *optionsGroup.group;
     const int left = group.Width() / 8;
     auto top = [&](int b) { return group.Height() * b / 20; };
-    RBPojedyncze = MakeRadio(group, "pojedyńcze zdania", left, top(7), 160, colour);
+    RBPojedyncze = MakeRadio(group, "pojedyncze zdania", left, top(7), 160, colour);
     RBGrupy = MakeRadio(group, "grupy zdań", left, top(13), 160, colour);
     RBPojedyncze->SetName("RBPojedyncze");
     RBGrupy->SetName("RBGrupy");

@@ -1,20 +1,18 @@
+// TControl: identity, tree, geometry, visibility, texts and look of every control.
 #include "toolkit/control.h"
 
 #include "toolkit/qt_text.h"
+#include "toolkit/run_handler.h"
 
-#include <QEvent>
-#include <QHelpEvent>
-#include <QMouseEvent>
 #include <QPalette>
-#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace tk {
 
 using detail::FromQt;
+using detail::Run;
 using detail::ToQt;
 
 namespace {
@@ -23,27 +21,6 @@ namespace {
 // front) takes the next high stamp, one sent to the back the next low one.
 long long g_frontStamp = 0;
 long long g_backStamp = 0;
-
-TMouseButton ButtonOf(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::RightButton: return TMouseButton::mbRight;
-    case Qt::MiddleButton: return TMouseButton::mbMiddle;
-    default: return TMouseButton::mbLeft;
-    }
-}
-
-TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
-{
-    TShiftState shift = 0;
-    if (modifiers & Qt::ShiftModifier) shift |= ssShift;
-    if (modifiers & Qt::AltModifier) shift |= ssAlt;
-    if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
-    if (buttons & Qt::LeftButton) shift |= ssLeft;
-    if (buttons & Qt::RightButton) shift |= ssRight;
-    if (buttons & Qt::MiddleButton) shift |= ssMiddle;
-    return shift;
-}
 
 // Qt draws later siblings over earlier ones: raise them in child order so
 // graphic controls stay under windowed ones, each group in its order (and
@@ -76,17 +53,6 @@ void RestackChildrenOf(const TControl& parent)
     }
     for (std::size_t i = settled; i < wanted.size(); ++i)
         wanted[i]->Widget()->raise();
-}
-
-// Handlers run from a copy: a handler may replace itself (or destroy its
-// control) while it runs.
-template <class Handler, class... Args>
-void Run(const Handler& handler, Args... args)
-{
-    if (handler) {
-        const Handler copy = handler;
-        copy(args...);
-    }
 }
 
 } // namespace
@@ -500,147 +466,18 @@ void TControl::ApplyFont()
     paletteText_ = font_.Color();
     QPalette palette = widget_->palette();
     const QColor text = ToQColor(font_.Color());
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::ButtonText, text);
+    // The font colour is the enabled look only: a disabled control keeps
+    // the grey text (and arrows) that tells the user it takes no input.
+    const QColor grey = ToQColor(clGrayText);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Active, role, text);
+        palette.setColor(QPalette::Inactive, role, text);
+        palette.setColor(QPalette::Disabled, role, grey);
+    }
     widget_->setPalette(palette);
 }
 
 int TControl::TextWidth(std::string_view cp1250) const { return tk::TextWidth(font_, cp1250); }
 int TControl::TextHeight(std::string_view cp1250) const { return tk::TextHeight(font_, cp1250); }
-
-// --- Events ------------------------------------------------------------------
-
-void TControl::Click()
-{
-    Run(OnClick);
-}
-
-namespace {
-
-// The control that last received the focus in each window: focus that comes
-// back to it after the window was left is not a new entry.
-std::unordered_map<const QWidget*, QPointer<QWidget>>& EnteredControls()
-{
-    static std::unordered_map<const QWidget*, QPointer<QWidget>> entered;
-    return entered;
-}
-
-} // namespace
-
-void TControl::FocusArrived()
-{
-    QPointer<QWidget>& entered = EnteredControls()[widget_->window()];
-    if (entered == widget_)
-        return;
-    entered = widget_;
-    DoEnter();
-}
-
-void TControl::FocusLeft()
-{
-    auto& entered = EnteredControls();
-    auto it = entered.find(widget_->window());
-    if (it != entered.end() && it->second == widget_)
-        it->second = nullptr;
-    DoExit();
-}
-
-void TControl::DoEnter()
-{
-    Run(OnEnter);
-}
-
-void TControl::DoExit()
-{
-    Run(OnExit);
-}
-
-bool TControl::PreEvent(QEvent* event)
-{
-    // A disabled control takes no mouse input, as the widget itself.
-    if (!widget_->isEnabled() && dynamic_cast<QMouseEvent*>(event))
-        return false;
-    switch (event->type()) {
-    case QEvent::ParentChange:
-        ParentChanged();
-        return false;
-    case QEvent::Resize:
-        SizeMaybeChanged();
-        return false;
-    case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-        // A popup (a combo box's list) is no focus change between controls.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason)
-            return false;
-        // Leaving for another window (a message box, say) is not leaving
-        // the control; coming back to it is no new entry.
-        if (event->type() == QEvent::FocusOut && reason == Qt::ActiveWindowFocusReason)
-            return false;
-        QPointer<QWidget> alive(widget_);
-        if (event->type() == QEvent::FocusIn)
-            FocusArrived();
-        else
-            FocusLeft();
-        return alive.isNull();
-    }
-    case QEvent::MouseButtonPress: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        QPointer<QWidget> alive(widget_);
-        const QPoint at = mouse->position().toPoint();
-        Run(OnMouseDown, ButtonOf(mouse->button()), ShiftOf(mouse->modifiers(), mouse->buttons()),
-            at.x(), at.y());
-        return alive.isNull();
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        QPointer<QWidget> alive(widget_);
-        const QPoint at = mouse->position().toPoint();
-        if (ClicksFromMouse() && mouse->button() == Qt::LeftButton && widget_->rect().contains(at))
-            Click();
-        if (alive)
-            Run(OnMouseUp, ButtonOf(mouse->button()), ShiftOf(mouse->modifiers(), mouse->buttons()),
-                at.x(), at.y());
-        return alive.isNull();
-    }
-    case QEvent::MouseButtonDblClick: {
-        QPointer<QWidget> alive(widget_);
-        Run(OnDblClick);
-        return alive.isNull();
-    }
-    case QEvent::MouseMove: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        QPointer<QWidget> alive(widget_);
-        const QPoint at = mouse->position().toPoint();
-        Run(OnMouseMove, TMouseButton::mbLeft, ShiftOf(mouse->modifiers(), mouse->buttons()), at.x(),
-            at.y());
-        return alive.isNull();
-    }
-    case QEvent::ToolTip:
-        if (!ShowHint()) {
-            event->accept();
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-void TControl::PostEvent(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        if (StopsMouse())
-            event->accept();
-        break;
-    default:
-        break;
-    }
-}
 
 } // namespace tk

@@ -55,6 +55,9 @@ void TEdit::ApplyColor()
     palette.setColor(QPalette::Base, ToQColor(Color()));
     palette.setColor(QPalette::Window, ToQColor(Color()));
     setPalette(palette);
+    // The flat border's style sheet paints the background itself.
+    if (border_ == TEditBorder::Flat)
+        ApplyBorder();
 }
 
 void TEdit::ApplyBorder()
@@ -65,9 +68,11 @@ void TEdit::ApplyBorder()
         setFrame(true);
         break;
     case TEditBorder::Flat:
-        // A single dark line instead of the 3-D frame.
+        // A single dark line instead of the 3-D frame. A style sheet that
+        // draws a border draws the background too, so it names the colour.
         setFrame(true);
-        setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #808080; padding: 0px; }"));
+        setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #808080; padding: 0px; background-color: %1; }")
+                          .arg(ToQColor(Color()).name()));
         break;
     case TEditBorder::None:
         setStyleSheet(QString());

@@ -160,4 +160,12 @@ int TextHeight(const TFont& font, std::string_view)
     return QFontMetrics(font.ToQFont()).height();
 }
 
+TRect TextInkRect(const TFont& font, std::string_view cp1250)
+{
+    const QFontMetrics metrics(font.ToQFont());
+    // Qt measures glyphs from the baseline; the line starts `ascent` above.
+    const QRect ink = metrics.tightBoundingRect(ToQt(cp1250)).translated(0, metrics.ascent());
+    return TRect{ink.left(), ink.top(), ink.right() + 1, ink.bottom() + 1};
+}
+
 } // namespace tk

@@ -83,5 +83,9 @@ private:
 int TextWidth(const TFont& font, std::string_view cp1250);
 // Height in pixels of a line of text in the font (ascent plus descent).
 int TextHeight(const TFont& font, std::string_view cp1250 = "Wg");
+// The pixels the glyphs of a CP1250 text cover, relative to the top-left
+// corner of the line TextWidth and TextHeight measure. An accent over a
+// capital may reach above that line (a negative Top).
+TRect TextInkRect(const TFont& font, std::string_view cp1250);
 
 } // namespace tk

@@ -49,10 +49,23 @@ TRect TImage::DestRect() const
 {
     if (picture_.isNull())
         return {};
+    return DestRectFor(picture_.size());
+}
+
+QSize TImage::ShownSize(QSize pictureSize) const
+{
+    if (pictureSize.isEmpty())
+        return {};
+    const TRect dest = DestRectFor(pictureSize);
+    return {dest.Width(), dest.Height()};
+}
+
+TRect TImage::DestRectFor(QSize pictureSize) const
+{
     const int areaW = Width();
     const int areaH = Height();
-    int w = picture_.width();
-    int h = picture_.height();
+    int w = pictureSize.width();
+    int h = pictureSize.height();
     const bool fits = w <= areaW && h <= areaH;
     if (proportional_ && (stretch_ || !fits) && w > 0 && h > 0) {
         // Largest size of the picture's shape inside the area (integer

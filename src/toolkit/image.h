@@ -40,11 +40,16 @@ public:
 
     // Where the picture is drawn inside the control (empty without one).
     TRect DestRect() const;
+    // The size a picture of `pictureSize` would be drawn at (the decoder
+    // decodes large pictures no larger than needed).
+    QSize ShownSize(QSize pictureSize) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    TRect DestRectFor(QSize pictureSize) const;
+
     QImage picture_;
     bool stretch_ = false;
     bool proportional_ = false;

@@ -14,6 +14,7 @@ TColor SystemColorValue(unsigned index)
     case 8: return RGB(0, 0, 0);         // window text
     case 15: return RGB(240, 240, 240);  // button face
     case 16: return RGB(160, 160, 160);  // button shadow
+    case 17: return RGB(109, 109, 109);  // grey (disabled) text
     case 18: return RGB(0, 0, 0);        // button text
     case 20: return RGB(255, 255, 255);  // button highlight
     case 23: return RGB(0, 0, 0);        // tooltip text

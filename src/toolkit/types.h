@@ -30,6 +30,7 @@ inline constexpr TColor clWindowText = kSystemColorFlag | 8;
 inline constexpr TColor clWindow = kSystemColorFlag | 5;
 inline constexpr TColor clBtnFace = kSystemColorFlag | 15;
 inline constexpr TColor clBtnShadow = kSystemColorFlag | 16;
+inline constexpr TColor clGrayText = kSystemColorFlag | 17;
 inline constexpr TColor clBtnText = kSystemColorFlag | 18;
 inline constexpr TColor clBtnHighlight = kSystemColorFlag | 20;
 inline constexpr TColor clInfoText = kSystemColorFlag | 23;

@@ -4,8 +4,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
+
+#include <algorithm>
 
 #include <typeinfo>
 
@@ -99,8 +99,9 @@ void TUpDown::paintEvent(QPaintEvent*)
     const int half = height() / 2;
     const QRect upper(0, 0, width(), half);
     const QRect lower(0, half, width(), height() - half);
-    QStyleOption option;
-    option.initFrom(this);
+    // The arrows are drawn here rather than by the style, so that a
+    // disabled spinner shows grey arrows whatever style is in use.
+    const QColor arrow = ToQColor(isEnabled() ? clBtnText : clGrayText);
     for (int i = 0; i < 2; ++i) {
         const QRect area = i == 0 ? upper : lower;
         const bool pressed = pressedHalf_ == (i == 0 ? 1 : -1);
@@ -111,9 +112,27 @@ void TUpDown::paintEvent(QPaintEvent*)
         painter.setPen(ToQColor(pressed ? clBtnHighlight : clBtnShadow));
         painter.drawLine(area.bottomLeft(), area.bottomRight());
         painter.drawLine(area.topRight(), area.bottomRight());
-        option.rect = area.adjusted(2, 2, -2, -2);
-        style()->drawPrimitive(i == 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
-                               &option, &painter, this);
+        DrawArrow(painter, area.adjusted(2, 2, -2, -2), i == 0, arrow);
+    }
+}
+
+void TUpDown::DrawArrow(QPainter& painter, const QRect& area, bool up, const QColor& colour)
+{
+    // A solid triangle, its base an odd number of pixels so that the tip
+    // sits on a pixel, as wide as the area allows and half as high.
+    int base = std::min(area.width(), 2 * area.height() - 1);
+    if (base % 2 == 0)
+        --base;
+    if (base < 1)
+        return;
+    const int rise = (base + 1) / 2;
+    const int left = area.left() + (area.width() - base) / 2;
+    const int top = area.top() + (area.height() - rise) / 2;
+    for (int row = 0; row < rise; ++row) {
+        // Row 0 is the tip for the upper arrow, the base for the lower one.
+        const int width = up ? 2 * row + 1 : base - 2 * row;
+        const int x = left + (base - width) / 2;
+        painter.fillRect(QRect(x, top + row, width, 1), colour);
     }
 }
 

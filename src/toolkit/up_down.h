@@ -9,6 +9,10 @@
 
 #include <functional>
 
+class QColor;
+class QPainter;
+class QRect;
+
 namespace tk {
 
 class TEdit;
@@ -59,6 +63,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    static void DrawArrow(QPainter& painter, const QRect& area, bool up, const QColor& colour);
     void WriteAssociate();
     int Clamp(int value) const;
 

@@ -157,6 +157,39 @@ TEST_F(PanelTest, StatusFontIsTheLargestThatFitsTheLimits)
     EXPECT_TRUE(tk::TextWidth(larger, "PROSZĘ POPRAWIĆ"_cp) >= 593 || tk::TextHeight(larger) >= 55);
 }
 
+// The status font size, found by halving and kept per text and limits, is
+// the size that growing one step at a time from 1 stops at, for panels of
+// every size the window gives (and a panel too small for any text).
+TEST_F(PanelTest, StatusFontSizeAsGrowingStepByStepFindsIt)
+{
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{1024, 96}, {1920, 135}, {800, 75}, {1024, 96}, {300, 30}, {40, 6}};
+    panel->BuildLayout(13, true, true, 80, true, true);
+    for (const bool bold : {true, false}) {
+        panel->BuildLayout(13, true, true, 80, bold, true);
+        for (const Size& size : sizes) {
+            panel->SetBounds(0, 0, size.width, size.height);
+            panel->ShowStatus(1);
+            const int widthLimit = static_cast<int>(size.width - 0.06 * 7 * size.width);
+            const int heightLimit = static_cast<int>(size.height - 0.06 * 7 * size.height);
+            tk::TFont font;
+            font.SetName("Arial");
+            font.SetBold(bold);
+            int step = 1;
+            for (;; ++step) {
+                font.SetSize(step);
+                if (tk::TextWidth(font, "PROSZĘ POPRAWIĆ"_cp) >= widthLimit || tk::TextHeight(font) >= heightLimit)
+                    break;
+            }
+            EXPECT_EQ(panel->StatusLabel()->Font().Size(), std::max(1, step - 1))
+                << size.width << "x" << size.height << (bold ? " bold" : "");
+            EXPECT_EQ(panel->StatusLabel()->Caption(), "ŹLE"_cp);
+        }
+    }
+}
+
 TEST_F(PanelTest, StatusFiveShowsNothing)
 {
     panel->BuildLayout(13, true, true, 80, true, true);
@@ -545,13 +578,28 @@ TEST_F(FitCaptionsTest, TheFirstButtonAtABoundEndsThePass)
     }
 }
 
-TEST_F(FitCaptionsTest, ZeroWidthBoundUsesTheButtonsOwnWidth)
+// Without a width bound a caption grows inside its own button: against its
+// width and height less the frame, and steps back until all its ink is
+// clear of the frame.
+TEST_F(FitCaptionsTest, ZeroWidthBoundFitsInsideTheButton)
 {
-    panel->BuildLayout(-1, false, false, 10, false, false);
-    ControlButton* button = MakeButton("GOTOWE", 90);
-    panel->FitCaptions({button, nullptr, nullptr, nullptr}, 0, 1000);
-    EXPECT_EQ(button->Canvas().Font().Size(), FirstSizeAtBound("GOTOWE", 90, 1000, false));
-    EXPECT_GT(button->Canvas().Font().Size(), 1);
+    panel->BuildLayout(-1, false, false, 10, false, true);
+    struct Size {
+        int width, height;
+    };
+    for (const Size& size : {Size{90, 1000}, Size{300, 40}, Size{90, 17}}) {
+        ControlButton* button = MakeButton("MINĄŁ CZAS"_cp, size.width);
+        button->SetHeight(size.height);
+        panel->FitCaptions({button, nullptr, nullptr, nullptr}, 0, 1000);
+        const int fitted = button->Canvas().Font().Size();
+        const int bySize = FirstSizeAtBound("MINĄŁ CZAS"_cp, size.width - 8, size.height - 8, true);
+        EXPECT_GT(fitted, 1) << size.width << "x" << size.height;
+        EXPECT_LE(fitted, bySize) << size.width << "x" << size.height;
+        EXPECT_TRUE(button->CaptionInside(4)) << size.width << "x" << size.height;
+        button->Canvas().Font().SetSize(fitted + 1);
+        EXPECT_TRUE(fitted == bySize || !button->CaptionInside(4)) << size.width << "x" << size.height;
+        delete button;
+    }
 }
 
 TEST_F(FitCaptionsTest, NoButtonsOrNoRoomEndAtOnce)

@@ -2,6 +2,8 @@
 // layout rules for a 1024 x 96 panel (margin m = 0.06 as a 32-bit float).
 #include "panel_fixture.h"
 
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -230,6 +232,61 @@ TEST_F(PanelTest, CaptionsAndNamesOfTheButtons)
     EXPECT_EQ(Button(PanelButton::PTak)->Caption(), "TAK");
     EXPECT_FALSE(Button(PanelButton::PTak)->Canvas().Font().Bold());
 }
+
+// The layouts that fit their captions to their own buttons (the right-block
+// ones) keep every caption, accents and all, inside the frame the window
+// gives the buttons, on windows of every size, with and without the
+// loudspeaker and the clock.
+struct InsideCase {
+    int width, height;
+};
+
+void PrintTo(const InsideCase& c, std::ostream* out)
+{
+    *out << c.width << "x" << c.height;
+}
+
+class CaptionsInside : public PanelTest, public ::testing::WithParamInterface<InsideCase> {};
+
+TEST_P(CaptionsInside, RightBlockCaptionsStayInsideTheirFrames)
+{
+    MakePanel(GetParam().width, GetParam().height);
+    for (const int type : {0, 1, 3, 4, 5, 6, 7, 8, 9}) {
+        for (int flags = 0; flags < 4; ++flags) {
+            panel->BuildLayout(type, flags & 1, flags & 2, 40, true, true);
+            panel->SetFrameWidths(3);
+            for (tk::TControl* child : panel->Children()) {
+                auto* button = dynamic_cast<ControlButton*>(child);
+                if (button == nullptr)
+                    continue;
+                SCOPED_TRACE(std::to_string(type) + " " + std::to_string(flags) + " " + button->Name());
+                // The caption's ink where the button paints it, measured
+                // here with Qt's own metrics.
+                const QFont font = button->Canvas().Font().ToQFont();
+                const QFontMetrics metrics(font);
+                const QString caption = QString::fromUtf8(Cp1250ToUtf8(button->Caption()));
+                const int x = (button->Width() - metrics.horizontalAdvance(caption)) / 2;
+                const int y = (button->Height() - metrics.height()) / 2;
+                const QRect ink = metrics.tightBoundingRect(caption).translated(x, y + metrics.ascent());
+                const QRect face(3, 3, button->Width() - 6, button->Height() - 6);
+                EXPECT_TRUE(face.contains(ink)) << "ink " << ink.x() << "," << ink.y() << " " << ink.width()
+                                                << "x" << ink.height() << " in " << button->Width() << "x"
+                                                << button->Height();
+                // Only a button with no room inside its frame keeps size 1.
+                if (button->Height() >= 16 && button->Width() >= 40) {
+                    EXPECT_GT(button->Canvas().Font().Size(), 1) << button->Width() << "x" << button->Height();
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CaptionsInside,
+                         ::testing::Values(InsideCase{1024, 768}, InsideCase{1920, 1080}, InsideCase{800, 600},
+                                           InsideCase{1024, 400}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(PanelTest, EveryLayoutBuildsInsideThePanel)
 {

@@ -56,6 +56,8 @@ TEST(MyImage, InitialLook)
     EXPECT_EQ(frame->BrushColor(), image.Color());
     EXPECT_EQ(frame->BoundsRect(), (tk::TRect{0, 0, 341, 341}));
     EXPECT_TRUE(image.Picture()->Proportional());
+    EXPECT_TRUE(image.Picture()->Stretch());
+    EXPECT_TRUE(image.Picture()->Center());
     EXPECT_FLOAT_EQ(image.widthProportion(), 1.0f / 3.0f);
     EXPECT_FLOAT_EQ(image.topProportion(), 0.125f);
     // The picture lies in front of the frame.
@@ -63,6 +65,55 @@ TEST(MyImage, InitialLook)
     ASSERT_EQ(children.size(), 2u);
     EXPECT_EQ(children.back(), image.Picture());
 }
+
+// Any picture fills the 325-pixel area of a 1024-wide window in its own
+// shape, centred: a small one grows, a large one shrinks.
+struct FillCase {
+    const char* what;
+    int width, height;
+    tk::TRect dest;
+};
+
+class MyImageFill : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(MyImageFill, PictureFillsItsAreaCentred)
+{
+    const FillCase& c = GetParam();
+    TestArchive file({{"fot\\obraz.jpg", JpegBytes(c.width, c.height, qRgb(200, 10, 10))}});
+    RESDATFILE archive(file.path());
+    auto window = ParentWindow(1024, 768);
+    TMyImage image(window.get());
+    ASSERT_EQ(image.LoadJpgFromResDat("fot\\obraz.jpg", archive), 1);
+    EXPECT_EQ(image.Picture()->DestRect(), c.dest);
+    window->Show();
+    const QImage shot = image.Widget()->grab().toImage();
+    window->Hide();
+    // Inside the frame (8 pixels): the picture's middle and its ends along
+    // the long side are red; beyond the short side's ends, no picture.
+    const int inset = image.frameWidth();
+    auto red = [&](int x, int y) {
+        const QRgb pixel = shot.pixel(inset + x, inset + y);
+        return qRed(pixel) > 150 && qGreen(pixel) < 80;
+    };
+    EXPECT_TRUE(red(c.dest.Left + c.dest.Width() / 2, c.dest.Top + c.dest.Height() / 2));
+    EXPECT_TRUE(red(c.dest.Left + 2, c.dest.Top + c.dest.Height() / 2));
+    EXPECT_TRUE(red(c.dest.Right - 3, c.dest.Top + c.dest.Height() / 2));
+    if (c.dest.Top > 2) {
+        EXPECT_FALSE(red(c.dest.Left + c.dest.Width() / 2, c.dest.Top - 2));
+    }
+    if (c.dest.Left > 2) {
+        EXPECT_FALSE(red(c.dest.Left - 2, c.dest.Top + c.dest.Height() / 2));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, MyImageFill,
+    ::testing::Values(FillCase{"small_wide", 40, 30, tk::TRect{0, 41, 325, 41 + 243}},
+                      FillCase{"small_tall", 30, 60, tk::TRect{81, 0, 81 + 162, 325}},
+                      FillCase{"small_square", 50, 50, tk::TRect{0, 0, 325, 325}},
+                      FillCase{"large_wide", 1600, 900, tk::TRect{0, 71, 325, 71 + 182}},
+                      FillCase{"large_tall", 600, 1200, tk::TRect{81, 0, 81 + 162, 325}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(MyImage, ResizeWithTheExerciseWindowsShares)
 {

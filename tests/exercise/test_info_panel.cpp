@@ -225,15 +225,19 @@ std::string DecimalPoint()
     return std::localeconv()->decimal_point;
 }
 
-std::string Percent(const char* whole)
+// "66.67" with the decimal point of the system's number format.
+std::string Percent(const char* text)
 {
-    return whole + DecimalPoint() + "00";
+    std::string result = text;
+    result.replace(result.find('.'), 1, DecimalPoint());
+    return result;
 }
 
 struct SummaryCase {
     const char* what;
     int correct, incorrect, timeExp;
     int workedSeconds;
+    int pausedSeconds;
     int limitMinutes;
     const char* worked;
     const char* left;
@@ -245,6 +249,7 @@ TRN_RESULTS Record(const SummaryCase& c)
     TRN_RESULTS r{};
     r.StartTime = EncodeDateTime(CivilTime{2026, 5, 14, 9, 41, 7});
     r.WorkTime = c.workedSeconds * kOneSecond;
+    r.PauseTime = c.pausedSeconds * kOneSecond;
     r.LevelStart = 3;
     r.LevelStop = 5;
     r.Correct = c.correct;
@@ -263,12 +268,17 @@ TRN_RESULTS Record(const SummaryCase& c)
 TEST_F(InfoPanelTest, SummaryTexts)
 {
     const SummaryCase cases[] = {
-        {"no answers: divisor 1", 0, 0, 0, 0, 30, "00:00:00", "00:30:00", {"0", "0", "0"}},
-        {"whole percentages only", 2, 1, 0, 750, 30, "00:12:30", "00:17:30", {"66", "33", "0"}},
-        {"time-outs count in the divisor", 1, 2, 4, 61, 60, "00:01:01", "00:58:59", {"14", "28", "57"}},
-        {"all correct", 7, 0, 0, 3725, 1380, "01:02:05", "21:57:55", {"100", "0", "0"}},
-        {"time over", 0, 0, 3, 1860, 30, "00:31:00", "-00:01:00", {"0", "0", "100"}},
-        {"counts beyond 32 bits together", INT_MAX, INT_MAX, 0, 0, 30, "00:00:00", "00:30:00", {"50", "50", "0"}},
+        {"no answers: divisor 1", 0, 0, 0, 0, 0, 30, "00:00:00", "00:30:00", {"0.00", "0.00", "0.00"}},
+        // Two decimals, rounded: 2 of 3 is 66.67, not 66.00.
+        {"rounded to two decimals", 2, 1, 0, 750, 0, 30, "00:12:30", "00:17:30", {"66.67", "33.33", "0.00"}},
+        {"time-outs count in the divisor", 1, 2, 4, 61, 0, 60, "00:01:01", "00:58:59", {"14.29", "28.57", "57.14"}},
+        {"half a hundredth rounds up", 1, 7, 0, 0, 0, 30, "00:00:00", "00:30:00", {"12.50", "87.50", "0.00"}},
+        {"all correct", 7, 0, 0, 3725, 0, 1380, "01:02:05", "21:57:55", {"100.00", "0.00", "0.00"}},
+        // Pauses are no work: 31 minutes, 5 of them paused, leave 4 of 30.
+        {"pauses left out of the time left", 0, 1, 0, 1860, 300, 30, "00:31:00", "00:04:00", {"0.00", "100.00", "0.00"}},
+        {"time over shows nothing left", 0, 0, 3, 1860, 0, 30, "00:31:00", "00:00:00", {"0.00", "0.00", "100.00"}},
+        {"counts beyond 32 bits together", INT_MAX, INT_MAX, 0, 0, 0, 30, "00:00:00", "00:30:00",
+         {"50.00", "50.00", "0.00"}},
     };
     for (const SummaryCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -342,15 +352,17 @@ TEST(InfoPanelPercentText, GroupsAndDecimals)
 {
     const PatternCase cases[] = {
         {0, ".", "", "0.00"},
-        {66, ",", "\xA0", "66,00"},
-        {100, ",", "\xA0", "100,00"},
-        {999, ",", ".", "999,00"},
-        {1000, ",", "\xA0", "1\xA0" "000,00"},
-        {1234567, ".", ",", "1,234,567.00"},
-        {100000, ".", "", "100000.00"},
-        {-5, ",", ".", "-5,00"},
-        {-1234, ",", ".", "-1.234,00"},
-        {LLONG_MIN, ".", ",", "-9,223,372,036,854,775,808.00"},
+        {6667, ",", "\xA0", "66,67"},
+        {5, ".", "", "0.05"},
+        {10000, ",", "\xA0", "100,00"},
+        {99990, ",", ".", "999,90"},
+        {100000, ",", "\xA0", "1\xA0" "000,00"},
+        {123456701, ".", ",", "1,234,567.01"},
+        {10000000, ".", "", "100000.00"},
+        {-500, ",", ".", "-5,00"},
+        {-5, ",", ".", "-0,05"},
+        {-123450, ",", ".", "-1.234,50"},
+        {LLONG_MIN, ".", ",", "-92,233,720,368,547,758.08"},
     };
     for (const PatternCase& c : cases)
         EXPECT_EQ(PercentText(c.value, c.decimalPoint, c.thousands), c.text) << c.value;

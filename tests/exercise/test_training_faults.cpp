@@ -122,11 +122,15 @@ TEST(TrainingFaults, WithoutMaterialTheWindowClosesAtOnceAndStillReports)
     // An archive without the material entry.
     std::vector<FixtureEntry> nothing = {{"inne.txt", "x"}};
     ArchiveFile empty(nothing);
-    for (const std::filesystem::path& path : {empty.path(), std::filesystem::path("/nonexistent/orv_Sentara.dat")}) {
+    // A material entry of noise: not one item, so no material either.
+    std::vector<FixtureEntry> noise = {{"orv_Sentaraekst.txt", "\x89PNG szum\n\nPOZIOM\n"}};
+    ArchiveFile noisy(noise);
+    const std::filesystem::path missing("/nonexistent/orv_Sentara.dat");
+    for (const std::filesystem::path& path : {empty.path(), noisy.path(), missing}) {
         TrainingDriver driver(archive);
         TSentaraFormMain window(nullptr, path, [](const std::string&) {});
         EXPECT_TRUE(window.loadFailed()) << path;
-        EXPECT_EQ(window.archiveStatus(), path == empty.path() ? 0 : -1) << path;
+        EXPECT_EQ(window.archiveStatus(), path == missing ? -1 : 0) << path;
         window.SetHostArgs(5, 6);
         static int reports = 0;
         static TRN_RESULTS last{};

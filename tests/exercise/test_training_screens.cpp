@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace sentara::testing {
 
@@ -86,6 +87,23 @@ void AnswerTempoDialog(const char* choice)
             }
         },
         Qt::QueuedConnection);
+}
+
+// A status text of the control panel's information rows, UTF-8.
+std::string InfoText(TrainingDriver& driver, InfoLabel label)
+{
+    const tk::TLabel* value = driver.Window().controlPanel()->Info(label);
+    return value != nullptr ? Cp1250ToUtf8(value->Caption()) : "(none)";
+}
+
+// "HH:MM:SS" in seconds; -1 for any other text.
+int ClockSeconds(const std::string& text)
+{
+    int h = 0, m = 0, s = 0;
+    char tail = 0;
+    if (text.size() != 8 || std::sscanf(text.c_str(), "%2d:%2d:%2d%c", &h, &m, &s, &tail) != 3)
+        return -1;
+    return h * 3600 + m * 60 + s;
 }
 
 } // namespace
@@ -407,6 +425,84 @@ TEST(TrainingScreens, ClosingLinesOfTheLog)
     EXPECT_EQ(driver.Log().back(), settings[0]);
     EXPECT_EQ(driver.LogWith("Właściwości: ").size(), 1u);
     EXPECT_GE(Seconds(report.totals.WorkTime), 1);
+}
+
+// The level and the counters belong to a task from its first frame: when
+// it appears (before any tick of it), supervised or independent.
+struct StatusCase {
+    const char* what;
+    bool independent;
+};
+
+class StatusTexts : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(StatusTexts, FilledWhenTheTaskAppears)
+{
+    TrainingArchive archive;
+    TrainingDriver driver(archive);
+    driver.Set("SentaraCBInfoPanel", "wszystko");
+    if (GetParam().independent)
+        driver.Set("SentaraRBSamodzielny", "1");
+    const int taskState = GetParam().independent ? kWaiting : kAnswering;
+    driver.Run([&](TrainingDriver& d) {
+        ASSERT_TRUE(d.TickUntilState(taskState, 100));
+        EXPECT_EQ(InfoText(d, InfoLabel::LabelLevel), "1");
+        EXPECT_EQ(InfoText(d, InfoLabel::LabelLevelNumber), "1");
+        EXPECT_EQ(InfoText(d, InfoLabel::LabelCorrect), "0");
+        EXPECT_EQ(InfoText(d, InfoLabel::LabelFailed), "0");
+        // The opening instruction took its few seconds of the 30 minutes.
+        const int left = ClockSeconds(InfoText(d, InfoLabel::LabelTimeLeft));
+        EXPECT_GT(left, 29 * 60);
+        EXPECT_LT(left, 30 * 60);
+        const int worked = ClockSeconds(InfoText(d, InfoLabel::LabelTimeExpired));
+        EXPECT_GE(worked, 0);
+        // The times go on while the task waits (for "DALEJ" too).
+        d.Tick(2);
+        EXPECT_EQ(ClockSeconds(InfoText(d, InfoLabel::LabelTimeExpired)), worked + 2);
+        EXPECT_EQ(ClockSeconds(InfoText(d, InfoLabel::LabelTimeLeft)), left - 2);
+        if (GetParam().independent) {
+            ASSERT_TRUE(d.TickUntilState(kAnswering, 20));
+            ASSERT_TRUE(d.Click("PDalej"));
+        } else {
+            d.Press(tk::vk::Return);
+        }
+        // The next task shows the answer just counted at once.
+        ASSERT_TRUE(d.TickUntil([&] { return d.State() == taskState && d.Status().empty(); }, 100));
+        EXPECT_EQ(InfoText(d, InfoLabel::LabelCorrect), "1");
+        EXPECT_EQ(InfoText(d, InfoLabel::LabelFailed), "0");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StatusTexts,
+                         ::testing::Values(StatusCase{"supervised", false}, StatusCase{"independent", true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// "Czas do końca" counts the used time as the training-time rule does: a
+// pause in an earlier task is no work, and over time it stays at zero.
+TEST(TrainingScreens, TimeLeftLeavesPausesOutAndStopsAtZero)
+{
+    TrainingArchive archive;
+    TrainingDriver driver(archive);
+    driver.Set("SentaraCBInfoPanel", "wszystko");
+    driver.Set("SentaraECzasTreningu", "5");
+    driver.Run([&](TrainingDriver& d) {
+        ASSERT_TRUE(d.TickUntilState(kAnswering, 100));
+        d.Tick();
+        const int left = ClockSeconds(InfoText(d, InfoLabel::LabelTimeLeft));
+        const TimeValue before = d.Clock().Now();
+        d.Press(tk::vk::Pause);
+        d.Tick(100);
+        d.Press(tk::vk::Pause);
+        d.Press(tk::vk::Return);
+        ASSERT_TRUE(d.TickUntil([&] { return d.State() == kAnswering && d.Status().empty(); }, 100));
+        d.Tick();
+        const int elapsed = static_cast<int>(Seconds(d.Clock().Now() - before));
+        EXPECT_EQ(ClockSeconds(InfoText(d, InfoLabel::LabelTimeLeft)), left - (elapsed - 100));
+        // Past the limit while the task is still answered.
+        d.Tick(6 * 60);
+        EXPECT_EQ(d.State(), kAnswering);
+        EXPECT_EQ(InfoText(d, InfoLabel::LabelTimeLeft), "00:00:00");
+    });
 }
 
 } // namespace sentara::testing

@@ -87,13 +87,17 @@ TEST(SameSentences, ComparesBeforeAndAfterTextsExactlyOnly)
     EXPECT_FALSE(SameSentences(a, shorter));
 }
 
-TEST(CPoziom, ItemAtYieldsTheFirstItemWithTheSameSentences)
+// One sentence frame with other answers and pictures ("Na stole leży
+// jabłko." and "Na stole leży książka."): each position is its own item.
+TEST(CPoziom, ItemAtYieldsTheItemAtThatPositionEvenWhenItsFrameRepeats)
 {
     CPoziom<CCwSentara> level;
     CCwSentara first = TwoSentenceItem();
     first.pictureName = "v:\\pierwszy.jpg";
+    first.SetAnswer(0, "jabłko");
     CCwSentara second = TwoSentenceItem();
     second.pictureName = "v:\\drugi.jpg";
+    second.SetAnswer(0, "książka");
     CCwSentara other(1);
     other.SetBeforeText(0, "To jest ");
     other.pictureName = "v:\\kot.jpg";
@@ -101,11 +105,13 @@ TEST(CPoziom, ItemAtYieldsTheFirstItemWithTheSameSentences)
     level.Add(other);
     level.Add(second);
 
+    ASSERT_TRUE(SameSentences(first, second));
     ASSERT_EQ(level.Count(), 3);
     EXPECT_EQ(level.ItemAt(0).pictureName, "v:\\pierwszy.jpg");
     EXPECT_EQ(level.ItemAt(1).pictureName, "v:\\kot.jpg");
-    EXPECT_EQ(level.ItemAt(2).pictureName, "v:\\pierwszy.jpg");
-    EXPECT_EQ(level.Items()[2].pictureName, "v:\\drugi.jpg");
+    EXPECT_EQ(level.ItemAt(2).pictureName, "v:\\drugi.jpg");
+    EXPECT_EQ(level.ItemAt(2).answers[0], "książka");
+    EXPECT_EQ(&level.ItemAt(2), &level.Items()[2]);
 }
 
 TEST(CPoziom, ItemAtOutsideTheLevelGivesAnEmptyItem)

@@ -360,14 +360,31 @@ TEST(LoadMaterial, LongWordsAndLinesAreKeptWhole)
     EXPECT_EQ(lines.Item(0, 1).answers[0], "pies");
 }
 
-TEST(LoadMaterial, EmptyAndOddEntriesLoadNothingButSucceed)
+// Text without one whole item is no material: the host must not be told
+// the module is ready when a training could show nothing.
+TEST(LoadMaterial, EntryWithoutAnyItemFails)
 {
+    const std::string noItem = "Materiał orv_Sentaraekst.txt nie zawiera ani jednego ćwiczenia "
+                               "(wiersza POJEDYNCZE lub CWICZENIE z jego zdaniami).";
     for (const std::string& text : {std::string(), std::string(1, '\0'), std::string("\n\n\n"),
-                                   std::string("POZIOM\0POJEDYNCZE 1 kot\n", 24)}) {
+                                   std::string("POZIOM\0POJEDYNCZE 1 kot\n", 24), std::string("POZIOM\nKATEGORIA\n"),
+                                   std::string("\x89PNG\r\n\x1a\n garbage"),
+                                   std::string("POZIOM\nCWICZENIE 2 kot\nTo jest kot.\n")}) {
         const Loaded loaded = LoadFrom({{"orv_Sentaraekst.txt", text}});
-        EXPECT_TRUE(loaded.ok);
-        EXPECT_EQ(loaded.log, (std::vector<std::string>{kStart, kDone}));
+        EXPECT_FALSE(loaded.ok) << text;
+        EXPECT_TRUE(loaded.levels.empty()) << text;
+        ASSERT_GE(loaded.log.size(), 3u) << text;
+        EXPECT_EQ(loaded.log[loaded.log.size() - 2], noItem) << loaded.Log();
+        EXPECT_EQ(loaded.log.back(), "Wystąpił błąd przy ładowaniu zasobów.") << loaded.Log();
     }
+}
+
+TEST(LoadMaterial, OneItemInAnyLevelIsEnough)
+{
+    const Loaded loaded = LoadText("POZIOM\nPOZIOM\nPOJEDYNCZE 1 kot\nTo jest kot.\nKATEGORIA\n");
+    EXPECT_TRUE(loaded.ok) << loaded.Log();
+    EXPECT_EQ(ItemCounts(loaded), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(loaded.log.back(), kDone);
 }
 
 // Material pieced together at random from the format's own words: whatever
@@ -388,10 +405,13 @@ TEST(LoadMaterial, RandomMaterialAlwaysGivesWholeItems)
             text += ' ';
         }
         const Loaded loaded = LoadFrom({{"orv_Sentaraekst.txt", text}});
-        ASSERT_TRUE(loaded.ok);
         ASSERT_GE(loaded.log.size(), 2u);
         EXPECT_EQ(loaded.log.front(), kStart);
-        EXPECT_EQ(loaded.log.back(), kDone);
+        // Loaded exactly when some item came whole out of the noise.
+        EXPECT_EQ(loaded.ok, !loaded.levels.empty()) << text;
+        if (loaded.ok) {
+            EXPECT_EQ(loaded.log.back(), kDone);
+        }
         for (const auto& level : loaded.levels) {
             for (const CCwSentara& item : level.Items()) {
                 ASSERT_GE(item.sentenceCount, 1) << text;

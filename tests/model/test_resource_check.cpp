@@ -21,8 +21,8 @@ const char* const kMaterial = "POZIOM 1\n"
                               "POZIOM 2\n"
                               "POJEDYNCZE 1 pies\n"
                               "To jest pies?\n"
-                              "POJEDYNCZE 1 szczeniak\n"  // same sentence: checked as the item above
-                              "To jest pies?\n";
+                              "POJEDYNCZE 1 szczeniak\n"  // the same sentence frame, an item of its own
+                              "To jest szczeniak?\n";
 
 std::string Check(const std::vector<FixtureEntry>& resources)
 {
@@ -45,10 +45,13 @@ TEST(CheckResources, ListsMissingResourcesUnderTheirSecondName)
         {"v:\\pies.jpg", "jpeg"},
         {"wav\\To jest pies_(Caly).wav", "wave"},
     });
-    // The second item of level 2 repeats the first one's sentence, so it is
-    // checked as that item: its own picture is never looked up.
+    // The second item of level 2 shares the first one's sentence frame but is
+    // an item of its own: its picture and its whole sentence are looked up;
+    // the cut-off recording is the same for both.
     EXPECT_EQ(message, "Lista brakujących zasobów:"
-                       "\nPoziom: 1\t1:\twav\\Kot pije_(Urwany).wav");
+                       "\nPoziom: 1\t1:\twav\\Kot pije_(Urwany).wav"
+                       "\nPoziom: 2\t2:\tfot\\szczeniak.jpg"
+                       "\nPoziom: 2\t2:\twav\\To jest szczeniak_(Caly).wav");
 }
 
 TEST(CheckResources, NothingMissingGivesTheHeadingAlone)
@@ -61,6 +64,8 @@ TEST(CheckResources, NothingMissingGivesTheHeadingAlone)
         {"fot\\pies.jpg", "jpeg"},
         {"w:\\To jest_(Urwany).wav", "wave"},
         {"w:\\To jest pies_(Caly).wav", "wave"},
+        {"fot\\szczeniak.jpg", "jpeg"},
+        {"wav\\To jest szczeniak_(Caly).wav", "wave"},
     });
     EXPECT_EQ(message, "Lista brakujących zasobów:");
 }
@@ -77,9 +82,9 @@ TEST(CheckResources, EverythingMissingInOrderOfLevelItemAndSentence)
                        "\nPoziom: 2\t1:\tfot\\pies.jpg"
                        "\nPoziom: 2\t1:\twav\\To jest_(Urwany).wav"
                        "\nPoziom: 2\t1:\twav\\To jest pies_(Caly).wav"
-                       "\nPoziom: 2\t2:\tfot\\pies.jpg"
+                       "\nPoziom: 2\t2:\tfot\\szczeniak.jpg"
                        "\nPoziom: 2\t2:\twav\\To jest_(Urwany).wav"
-                       "\nPoziom: 2\t2:\twav\\To jest pies_(Caly).wav");
+                       "\nPoziom: 2\t2:\twav\\To jest szczeniak_(Caly).wav");
 }
 
 TEST(CheckResources, NoLevelsGiveTheHeadingAlone)

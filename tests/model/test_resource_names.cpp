@@ -38,6 +38,8 @@ TEST(ResourceNames, SentenceRecordings)
         {"Mama kroi ", "chleb", ".", "Mama kroi_(Urwany).wav", "Mama kroi chleb_(Caly).wav"},
         {"Mama pije ", "herbatę", "!", "Mama pije_(Urwany).wav", "Mama pije herbatę_(Caly).wav"},
         {"Czy to ", "kot", "?", "Czy to_(Urwany).wav", "Czy to kot_(Caly).wav"},
+        {"Co ", "to", "?!", "Co_(Urwany).wav", "Co to_(Caly).wav"},
+        {"Kot ._", "mruczy", "!?.", "Kot .__(Urwany).wav", "Kot_ mruczy_(Caly).wav"},
         // Gap inside: the rest of the sentence follows the answer.
         {"Ta ", "sukienka", " jest czerwona.", "Ta_(Urwany).wav", "Ta sukienka jest czerwona_(Caly).wav"},
         {"Ta jest ", "sukienka", "", "Ta jest_(Urwany).wav", "Ta jest sukienka_(Caly).wav"},

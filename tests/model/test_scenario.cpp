@@ -204,7 +204,7 @@ TEST(PropertiesFromForm, TextThatIsNotANumberStopsTheGroupThere)
         {"EPoziomWyzszy", &PanelValues::upperThresholdText},
     };
     for (std::size_t bad = 0; bad < std::size(fields); ++bad) {
-        for (const char* junk : {"abc", "", "12x", "3.5", "99999999999"}) {
+        for (const char* junk : {"abc", "", "12x", "3.5", "99999999999", "+-5", "++5"}) {
             SCOPED_TRACE(std::string(fields[bad].name) + " = \"" + junk + "\"");
             ScenarioRig rig;
             PanelValues& p = rig.panel.values;

@@ -1,7 +1,6 @@
-// The level view the task choice draws from must resolve every position to
-// the item the level's own ItemAt gives: the first one with the same
-// sentences. The levels below repeat sentence lists, and hold lists that
-// differ only in where one text ends and the next begins.
+// The level view the task choice draws from gives, at every position, the
+// item stored there, with its sentence count. The levels below repeat
+// sentence frames, which must not fold positions together.
 #include "model/scenario_level_view.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +44,7 @@ void ExpectSameAsTheLevel(const CPoziom<CCwSentara>& level)
     ASSERT_EQ(view.Count(), level.Count());
     int singles = 0;
     for (int i = 0; i < level.Count(); ++i) {
-        EXPECT_EQ(&view.ItemAt(i), &level.ItemAt(i)) << "position " << i;
+        EXPECT_EQ(&view.ItemAt(i), &level.Items()[static_cast<std::size_t>(i)]) << "position " << i;
         EXPECT_EQ(view.SentenceCountAt(i), level.ItemAt(i).sentenceCount) << "position " << i;
         singles += level.Items()[static_cast<std::size_t>(i)].sentenceCount == 1 ? 1 : 0;
     }
@@ -58,7 +57,7 @@ void ExpectSameAsTheLevel(const CPoziom<CCwSentara>& level)
     }
 }
 
-TEST(LevelView, ResolvesEveryPositionAsTheLevelDoes)
+TEST(LevelView, EveryPositionGivesItsOwnItem)
 {
     const Sentences a{{"Na stole stoi "}, {"."}};
     const Sentences b{{"W budzie mieszka "}, {"."}};
@@ -68,7 +67,7 @@ TEST(LevelView, ResolvesEveryPositionAsTheLevelDoes)
         std::vector<CCwSentara> items;
     } cases[] = {
         {"no repeats", {Item(a, "1"), Item(b, "2"), Item(pair, "3")}},
-        {"repeats pick the earliest",
+        {"repeated frames stay apart",
          {Item(b, "1"), Item(a, "2"), Item(b, "3", "inne"), Item(pair, "4"), Item(a, "5"), Item(pair, "6"),
           Item(b, "7")}},
         {"texts cut at another place differ",

@@ -71,20 +71,26 @@ TEST(NextTask, SetsModeReadsTheCategoryAfterTheDifficultyLevels)
     EXPECT_TRUE(rig.Picture().starts_with("v:\\L24-")) << rig.Picture();
 }
 
-TEST(NextTask, ItemsWithTheSameSentencesShowTheFirstOfThem)
+// Two items of one sentence frame with other answers and pictures: a pass
+// shows each of them once.
+TEST(NextTask, ItemsSharingASentenceFrameAreEachShownOncePerPass)
 {
     ScenarioRig rig;
     CPoziom<CCwSentara> level;
     level.Add(MakeItem("a", 0, 1));
     CCwSentara twin = MakeItem("a", 0, 1);
     twin.pictureName = "v:\\inny.jpg";
+    twin.SetAnswer(0, "inne");
     level.Add(twin);
     rig.scenario.levels = {level};
     rig.Start();
+    std::set<std::string> pictures;
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(rig.Step(true));
-        EXPECT_EQ(rig.Picture(), "v:\\a-0.jpg") << "position " << rig.scenario.currentItem;
+        pictures.insert(rig.Picture());
+        EXPECT_EQ(rig.scenario.task.item.answers[0], rig.scenario.currentItem == 0 ? "slowo" : "inne");
     }
+    EXPECT_EQ(pictures, (std::set<std::string>{"v:\\a-0.jpg", "v:\\inny.jpg"}));
 }
 
 // Counts, over `tasks` tasks with every level kept, how often each item was

@@ -1,8 +1,12 @@
 #include "platform/clock.h"
 #include "platform/sound_device.h"
+#include "platform/wave_check.h"
 #include "resources/archive_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace sentara {
 namespace {
@@ -34,6 +38,36 @@ Bytes Format(std::uint32_t byteRate)
     AppendInt32(fmt, byteRate);
     fmt.insert(fmt.end(), {4, 0, 16, 0});
     return fmt;
+}
+
+// A format chunk of any tag, channel count, rate and block size; ADPCM ones
+// carry their samples per block.
+Bytes FormatOf(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate, std::uint16_t block,
+               std::uint16_t bits, std::uint16_t samplesPerBlock = 0)
+{
+    Bytes fmt = {std::uint8_t(tag), std::uint8_t(tag >> 8), std::uint8_t(channels), std::uint8_t(channels >> 8)};
+    AppendInt32(fmt, rate);
+    AppendInt32(fmt, rate * block);
+    fmt.insert(fmt.end(), {std::uint8_t(block), std::uint8_t(block >> 8), std::uint8_t(bits), 0});
+    if (samplesPerBlock != 0)
+        fmt.insert(fmt.end(), {2, 0, std::uint8_t(samplesPerBlock), std::uint8_t(samplesPerBlock >> 8)});
+    return fmt;
+}
+
+// A chunk whose header declares `declared` bytes but holds `body`.
+Bytes LyingChunk(const char* id, std::uint32_t declared, const Bytes& body)
+{
+    Bytes out(id, id + 4);
+    AppendInt32(out, declared);
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 TEST(WaveDurationTest, ReadsTheHeader)
@@ -142,6 +176,84 @@ TEST(SdlSoundDeviceTest, DeviceObjectsShareTheOneOutput)
     EXPECT_TRUE(standard.PlayMemory(WaveBytes(0.02), PlayMode::Sync));
     EXPECT_TRUE(first->PlayMemory(WaveBytes(0.02), PlayMode::Sync));
     EXPECT_TRUE(second->PlayMemory(WaveBytes(0.02), PlayMode::Sync));
+}
+
+// The audio library believes the sizes in a header. A small file that
+// declares huge chunks, or a rate and block layout that decode to hours of
+// sound, must be refused before it gets there; real sounds pass.
+TEST(WaveProblemTest, RefusesWhatWouldTakeHugeMemory)
+{
+    const Bytes pcm = FormatOf(1, 1, 8000, 1, 8);
+    struct Case {
+        const char* what;
+        Bytes wave;
+        bool refused;
+    } cases[] = {
+        {"generated", WaveBytes(0.5), false},
+        {"44.1 kHz stereo", Riff({Chunk("fmt ", FormatOf(1, 2, 44100, 4, 16)), Chunk("data", Bytes(400))}), false},
+        {"IMA ADPCM", Riff({Chunk("fmt ", FormatOf(0x11, 1, 8000, 256, 4, 505)), Chunk("data", Bytes(512))}), false},
+        {"chunks before the format", Riff({Chunk("LIST", Bytes(3)), Chunk("fmt ", pcm), Chunk("data", Bytes(9))}),
+         false},
+        {"data declares 3.7 GB", Riff({Chunk("fmt ", pcm), LyingChunk("data", 0xDC000000u, Bytes(30))}), true},
+        {"format declares past the end", Riff({LyingChunk("fmt ", 0x7FFFFFF0u, pcm)}), true},
+        {"other chunk declares past the end", Riff({Chunk("fmt ", pcm), LyingChunk("fact", 0xFFFFFFF0u, Bytes(4))}),
+         true},
+        {"data cut short", Riff({Chunk("fmt ", pcm), LyingChunk("data", 400, Bytes(200))}), true},
+        {"ADPCM blocks of 65535 samples for hours",
+         Riff({Chunk("fmt ", FormatOf(0x11, 1, 1000, 4, 4, 65535)), Chunk("data", Bytes(40000))}), true},
+        {"rate of 1 Hz", Riff({Chunk("fmt ", FormatOf(1, 1, 1, 1, 8)), Chunk("data", Bytes(40))}), true},
+        {"no channels", Riff({Chunk("fmt ", FormatOf(1, 0, 8000, 1, 8)), Chunk("data", Bytes(40))}), true},
+        {"block size 0", Riff({Chunk("fmt ", FormatOf(1, 1, 8000, 0, 8)), Chunk("data", Bytes(40))}), true},
+        {"unknown format", Riff({Chunk("fmt ", FormatOf(0x55, 1, 8000, 1, 8)), Chunk("data", Bytes(40))}), true},
+        {"short format", Riff({Chunk("fmt ", Bytes(8)), Chunk("data", Bytes(40))}), true},
+        {"data before the format", Riff({Chunk("data", Bytes(40)), Chunk("fmt ", pcm)}), true},
+        {"no data", Riff({Chunk("fmt ", pcm)}), true},
+        {"not RIFF", BytesOf("RIFX....WAVEfmt "), true},
+    };
+    const auto device = MakeSdlSoundDevice();
+    for (const Case& c : cases) {
+        EXPECT_EQ(!WaveProblem(c.wave).empty(), c.refused) << c.what << ": " << WaveProblem(c.wave);
+        if (c.refused) {
+            EXPECT_FALSE(device->PlayMemory(c.wave, PlayMode::Sync)) << c.what;
+        }
+    }
+}
+
+// A sound played and waited for ends when it has been heard. The dummy
+// driver takes buffers as a sound card would, but a little fast (it waits
+// whole milliseconds per 11.6 ms buffer), so what it can show honestly is:
+// the call never returns before the sound's length (it used to return when
+// SDL's queue ran empty, 30-75 ms early, while the last buffers were still
+// to be heard) and not more than 20 ms after it.
+TEST(SdlSoundDeviceTest, SyncPlayReturnsWhenTheSoundHasBeenHeard)
+{
+    const auto device = MakeSdlSoundDevice();
+    for (const double seconds : {1.0, 0.3, 0.05}) {
+        const Bytes wave = WaveBytes(seconds, 44100);
+        const auto start = Clock::now();
+        ASSERT_TRUE(device->PlayMemory(wave, PlayMode::Sync));
+        const double took = SecondsSince(start);
+        EXPECT_GE(took, seconds) << seconds;
+        EXPECT_LE(took, seconds + 0.020) << seconds;
+    }
+}
+
+// While nothing plays the device is closed, so no audio thread wakes; the
+// next sound opens it again and plays as long as before.
+TEST(SdlSoundDeviceTest, DeviceClosesWhileNothingPlays)
+{
+    const auto device = MakeSdlSoundDevice();
+    ASSERT_TRUE(device->PlayMemory(WaveBytes(0.1), PlayMode::Async));
+    EXPECT_TRUE(SdlDeviceOpen());
+    const auto start = Clock::now();
+    while (SdlDeviceOpen() && SecondsSince(start) < 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(SdlDeviceOpen()) << "still open after 5 s of silence";
+    EXPECT_GE(SecondsSince(start), 1.0) << "closed before the sound and a short pause were over";
+
+    const auto again = Clock::now();
+    EXPECT_TRUE(device->PlayMemory(WaveBytes(0.2, 44100), PlayMode::Sync));
+    EXPECT_NEAR(SecondsSince(again), 0.2, 0.02);
 }
 
 } // namespace

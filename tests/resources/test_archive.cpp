@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sentara {
 namespace {
@@ -27,16 +31,40 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(ArchiveTest, MissingFileOrFolderDoesNotOpen)
+// Whatever keeps the file from opening, the reason is kept; a FIFO or a
+// device is refused at once (a blocking open would hang this test).
+TEST_F(ArchiveTest, AFileThatDoesNotOpenSaysWhy)
 {
-    for (const auto& path : {folder / "nothing.dat", folder.path()}) {
-        RESDATFILE archive(path);
-        EXPECT_EQ(archive.status(), -1) << path;
+    const auto fifo = folder / "fifo.dat";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto locked = Write(ArchiveBytes({{"a", BytesOf("1")}}), "locked.dat");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    struct Case {
+        std::filesystem::path path;
+        const char* why;
+    } cases[] = {
+        {folder / "nothing.dat", "No such file or directory"},
+        {folder.path(), "not a regular file (a folder)"},
+        {fifo, "not a regular file (a FIFO)"},
+        {"/dev/null", "not a regular file (a device)"},
+        {locked, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        if (c.path == locked && ::geteuid() == 0) {
+            std::printf("skipped the unreadable file: root reads it anyway\n");
+            continue;
+        }
+        RESDATFILE archive(c.path);
+        EXPECT_EQ(archive.status(), -1) << c.path;
+        EXPECT_EQ(archive.openError(), c.why) << c.path;
         EXPECT_TRUE(archive.directory().empty());
         EXPECT_EQ(archive.FindEntry("a.txt"), -1);
         Bytes bytes;
         EXPECT_FALSE(archive.ReadEntry(0, bytes));
     }
+    RESDATFILE good(Write(ArchiveBytes({{"a", BytesOf("1")}})));
+    EXPECT_EQ(good.status(), 0);
+    EXPECT_EQ(good.openError(), "");
 }
 
 TEST_F(ArchiveTest, DirectoryIsLowerCasedAndSortedByUnsignedBytes)
@@ -223,6 +251,8 @@ std::vector<Damage> DamageTable()
     // goes on past them.
     table.push_back({"directory exactly filling 64 KiB", EdgeDirectory(254, 241, 0, 300000), 254, false});
     table.push_back({"directory one byte past 64 KiB", EdgeDirectory(254, 241, 1, 300000), 254, false});
+    // The last record's name begins before 64 KiB and ends after it.
+    table.push_back({"name across 64 KiB", EdgeDirectory(254, 241, 100, 300000), 254, false});
     table.push_back({"file ending with the directory at 64 KiB", EdgeDirectory(254, 241, 0, 0), 254, false});
     // 1028 records of 255 bytes fill the 256 KiB window exactly.
     table.push_back({"directory exactly filling 256 KiB", EdgeDirectory(1028, 238, 0, 300000), 1028, false});

@@ -2,6 +2,8 @@
 #include "platform/sound_device.h"
 #include "resources/archive.h"
 #include "resources/archive_fixture.h"
+#include "platform/files.h"
+#include "support/program_folder_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,24 @@ TEST_F(ArchiveSoundTest, SyncSoundsTakeTheirTimeOnTheFakeClock)
     EXPECT_NEAR((clock.Now() - start) / kOneSecond, 2.0, 1e-6);
     archive.PlayWave("wav\\krotki.wav", 1, false);  // async: no waiting
     EXPECT_NEAR((clock.Now() - start) / kOneSecond, 2.0, 1e-6);
+}
+
+// A sound whose header the device refuses (here a data chunk that declares
+// 3.7 GB in a file of a few dozen bytes) is named in the log with the reason.
+class ArchiveSoundLogTest : public ProgramFolderTest {};
+
+TEST_F(ArchiveSoundLogTest, RefusedSoundIsLogged)
+{
+    std::filesystem::create_directories(LogFolderPath());
+    const Bytes wave = WaveBytes(0.001);
+    Bytes header(wave.begin(), wave.begin() + 44);
+    header[43] = 0xDC;
+    WriteBytes(dir_ / "a.dat", ArchiveBytes({{"wav\\zly.wav", header}}));
+    RESDATFILE archive(dir_ / "a.dat");
+    EXPECT_EQ(archive.PlayEntry(archive.FindEntry("wav\\zly.wav"), 0), 0);
+    std::string log;
+    ASSERT_TRUE(ReadWholeFile(LogFolderPath() / "2026-12-31.log", log));
+    EXPECT_NE(log.find("wav\\zly.wav not played: chunk \"data\" declares"), std::string::npos) << log;
 }
 
 } // namespace

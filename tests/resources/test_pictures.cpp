@@ -1,6 +1,10 @@
 #include "resources/archive.h"
 #include "resources/archive_fixture.h"
 #include "resources/picture_decoding.h"
+#include "platform/files.h"
+#include "support/program_folder_fixture.h"
+
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,110 @@ TEST(PictureDecodingTest, BadJpegRaisesTheDecodersMessage)
     }
 }
 
+// A JPEG whose frame header (SOF0) claims another size than it holds.
+Bytes WithClaimedSize(Bytes jpeg, int width, int height)
+{
+    for (std::size_t i = 0; i + 8 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+            jpeg[i + 5] = std::uint8_t(height >> 8);
+            jpeg[i + 6] = std::uint8_t(height);
+            jpeg[i + 7] = std::uint8_t(width >> 8);
+            jpeg[i + 8] = std::uint8_t(width);
+            return jpeg;
+        }
+    }
+    throw std::runtime_error("no frame header");
+}
+
+// libturbojpeg can leave a decoder in a broken state after an error, so
+// that every later picture failed as well until the process ended. Each bad
+// picture here is followed by good ones of two sizes, in one process.
+TEST(PictureDecodingTest, GoodPicturesDecodeAfterABadOne)
+{
+    const Bytes good = JpegBytes(40, 30, kOrange);
+    Bytes bogusMarker = good;
+    bogusMarker[4] = 0;  // the length of the first segment after SOI
+    bogusMarker[5] = 1;
+    Bytes cutHeader = good;
+    cutHeader.resize(20);
+    Bytes cutData = JpegBytes(64, 64, kBlue);
+    cutData.resize(cutData.size() * 2 / 3);
+    Bytes noisyData = JpegBytes(64, 64, kBlue);
+    for (std::size_t i = noisyData.size() / 2; i + 2 < noisyData.size(); i += 7)
+        noisyData[i] = 0xFF;
+    const Bytes bad[] = {bogusMarker, cutHeader, cutData, noisyData, BytesOf("garbage"),
+                         WithClaimedSize(good, 30000, 30000)};
+    for (const Bytes& picture : bad) {
+        try {
+            DecodeJpeg(picture);
+        } catch (const PictureError&) {
+        }
+        for (const QSize size : {QSize(40, 30), QSize(17, 23)}) {
+            const QImage image = DecodeJpeg(JpegBytes(size.width(), size.height(), kOrange));
+            ASSERT_EQ(image.size(), size) << picture.size() << " bytes before";
+            ExpectColourNear(image, kOrange);
+        }
+    }
+}
+
+// A few bytes must not make the decoder ask for gigabytes: a header above
+// the pixel limit is refused with that reason before any pixel memory.
+TEST(PictureDecodingTest, HeaderAboveThePixelLimitIsRefused)
+{
+    const Bytes small = JpegBytes(16, 16, kOrange);
+    for (const QSize claimed : {QSize(30000, 30000), QSize(10001, 10000), QSize(20000, 5001)}) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        try {
+            DecodeJpegInto(WithClaimedSize(small, claimed.width(), claimed.height()), image);
+            ADD_FAILURE() << "decoded a claimed " << claimed.width() << "x" << claimed.height();
+        } catch (const PictureError& error) {
+            EXPECT_NE(std::string(error.what()).find("100 megapixels"), std::string::npos) << error.what();
+        }
+        EXPECT_TRUE(image.isNull());
+    }
+}
+
+TEST(PictureDecodingTest, DecodeSizeIsTheSmallestScaleThatCoversTheShownSize)
+{
+    struct Case {
+        QSize picture, shown, decoded;
+    } cases[] = {
+        {{4000, 3000}, {546, 409}, {1000, 750}},
+        {{1920, 1080}, {546, 307}, {960, 540}},
+        {{8000, 6000}, {100, 75}, {1000, 750}},
+        {{1001, 751}, {125, 93}, {126, 94}},       // a scaled side rounds up
+        {{1092, 818}, {546, 409}, {546, 409}},     // exactly twice: one half
+        {{1000, 750}, {546, 409}, {1000, 750}},    // less than twice: full size
+        {{4000, 3000}, {4000, 3000}, {4000, 3000}},
+        {{4000, 3000}, {}, {4000, 3000}},          // not scaled by the target
+        {{3000, 4000}, {409, 546}, {750, 1000}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JpegDecodeSize(c.picture, c.shown), c.decoded)
+            << c.picture.width() << "x" << c.picture.height() << " into " << c.shown.width();
+}
+
+// A target that draws every picture at one size.
+class FixedFrame final : public PictureTarget {
+public:
+    explicit FixedFrame(QSize size) : size_(size) {}
+    void SetPicture(const QImage& picture) override { shown = picture; }
+    QSize ShownSize(QSize) const override { return size_; }
+    QImage shown;
+
+private:
+    QSize size_;
+};
+
+TEST(PictureDecodingTest, LargePictureIsDecodedScaledForItsTarget)
+{
+    const FixedFrame frame({100, 75});
+    const QImage image = DecodeJpeg(JpegBytes(800, 600, kBlue), &frame);
+    EXPECT_EQ(image.size(), QSize(100, 75));
+    ExpectColourNear(image, kBlue);
+    EXPECT_EQ(DecodeJpeg(JpegBytes(800, 600, kBlue)).size(), QSize(800, 600));
+}
+
 TEST(PictureDecodingTest, BitmapDecoderRejectsOtherData)
 {
     Bytes cut = BitmapBytes(8, 8, kOrange);
@@ -56,6 +164,38 @@ TEST(PictureDecodingTest, BitmapDecoderRejectsOtherData)
     const Bytes cases[] = {{}, BytesOf("BM garbage"), cut, PngBytes(4, 4, kOrange), JpegBytes(4, 4, kOrange)};
     for (const Bytes& bytes : cases)
         EXPECT_TRUE(DecodeBitmap(bytes).isNull()) << bytes.size();
+}
+
+// A bitmap whose pixel rows stop before the headers say they end is refused:
+// the reader would leave the missing rows undefined, and the same entry
+// would show different pixels at every load. Whole files of every depth the
+// writer makes still decode.
+TEST(PictureDecodingTest, BitmapWithShortPixelRowsIsRefused)
+{
+    const QImage::Format formats[] = {QImage::Format_Mono, QImage::Format_Indexed8, QImage::Format_RGB888,
+                                      QImage::Format_RGB32, QImage::Format_ARGB32};
+    for (const QImage::Format format : formats) {
+        QImage image(9, 5, QImage::Format_RGB32);
+        image.fill(kOrange);
+        QByteArray saved;
+        QBuffer buffer(&saved);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.convertToFormat(format).save(&buffer, "BMP")) << format;
+        Bytes whole(saved.begin(), saved.end());
+        EXPECT_FALSE(DecodeBitmap(whole).isNull()) << format;
+        Bytes shortByOne = whole;
+        shortByOne.pop_back();
+        EXPECT_TRUE(DecodeBitmap(shortByOne).isNull()) << format;
+    }
+    // Found by the fuzzer: 10240 x 7 pixels of one bit, with one byte of rows.
+    Bytes wide = BytesOf("BM");
+    const std::uint8_t header[] = {
+        0x5A, 0, 0, 0, 0, 0, 0, 0, 0x3E, 0, 0, 0,          // file size, reserved, data offset
+        0x28, 0, 0, 0, 0, 0x28, 0, 0, 7, 0, 0, 0, 1, 0, 1, 0,  // info size, width, height, planes, bits
+        0, 0, 0, 0, 0x1C, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // no compression, image size, resolution
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0x2B};
+    wide.insert(wide.end(), std::begin(header), std::end(header));
+    EXPECT_TRUE(DecodeBitmap(wide).isNull());
 }
 
 class ArchivePictureTest : public ::testing::Test {
@@ -188,6 +328,32 @@ TEST_F(ArchivePictureTest, LoadPictureFromAFileByItsExtension)
             EXPECT_TRUE(holder.pictures.empty() || holder.last().isNull()) << c.name;
     }
     EXPECT_EQ(archive.readCount(), 0);
+}
+
+// A picture that is not shown leaves an empty frame and one log line that
+// names it and says why, so missing pictures can be found in the log.
+class PictureLogTest : public sentara::testing::ProgramFolderTest {};
+
+TEST_F(PictureLogTest, RefusedPictureIsLoggedAndLeavesTheFrameEmpty)
+{
+    std::filesystem::create_directories(LogFolderPath());
+    const Bytes giant = WithClaimedSize(JpegBytes(16, 16, kOrange), 30000, 30000);
+    WriteBytes(dir_ / "a.dat", ArchiveBytes({{"fot\\olbrzym.jpg", giant}, {"fot\\zepsuty.jpg", BytesOf("broken")}}));
+    WriteBytes(dir_ / "olbrzym.jpg", giant);
+    RESDATFILE archive(dir_ / "a.dat");
+    PictureHolder holder;
+    EXPECT_THROW(archive.LoadJpgEntry(archive.FindEntry("fot\\olbrzym.jpg"), holder), PictureError);
+    EXPECT_TRUE(holder.last().isNull());
+    EXPECT_THROW(archive.LoadJpgEntry(archive.FindEntry("fot\\zepsuty.jpg"), holder), PictureError);
+    EXPECT_EQ(archive.LoadPicture((dir_ / "olbrzym.jpg").string(), holder, true), 0);
+    EXPECT_TRUE(holder.last().isNull());
+
+    std::string log;
+    ASSERT_TRUE(ReadWholeFile(LogFolderPath() / "2026-12-31.log", log));
+    EXPECT_NE(log.find("fot\\olbrzym.jpg not shown: JPEG picture: the header claims 30000x30000 pixels"),
+              std::string::npos) << log;
+    EXPECT_NE(log.find("fot\\zepsuty.jpg not shown: JPEG picture: header"), std::string::npos) << log;
+    EXPECT_NE(log.find("olbrzym.jpg not shown: JPEG picture: the header claims"), std::string::npos) << log;
 }
 
 } // namespace

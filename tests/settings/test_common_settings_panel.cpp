@@ -1,6 +1,7 @@
 // The common settings groups: naming, numeric checks and their messages,
 // the threshold coupling, the input-device rule, the row check boxes, the
 // dialog buttons and the geometry of the groups.
+#include "model/level_evaluation.h"
 #include "settings/common_settings_panel.h"
 #include "settings/sentara_panel_form.h"
 
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace sentara {
 namespace {
@@ -222,45 +225,41 @@ TEST_P(ThresholdTest, KeepsTheThresholdsFifteenApart)
 }
 
 const ThresholdCase kThresholdCases[] = {
-    {"untouched", [](TSentaraPanelForm&) {}, 60, 80, "60-80"},
-    {"upper 70 pushes lower to 55", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "70"); }, 55, 70,
-     "56-69"},
-    {"upper 90 keeps lower", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "90"); }, 60, 90, "61-89"},
-    {"upper 75 is just far enough", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "75"); }, 60, 75,
-     "61-74"},
-    {"upper 15 pushes lower to 0", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "15"); }, 0, 15, "1-14"},
-    {"lower 70 pushes upper to 85", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "70"); }, 70, 85,
-     "71-84"},
-    {"lower 50 keeps upper", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "50"); }, 50, 80, "51-79"},
-    {"lower 85 pushes upper to 100", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "85"); }, 85, 100,
-     "86-99"},
-    {"lower with leading zero", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "070"); }, 70, 85, "71-84"},
-    {"refused upper changes nothing", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "x"); }, 60, 80,
-     "60-80"},
+    // The defaults: 60 to 79 per cent keep the level.
+    {"untouched", [](TSentaraPanelForm&) {}, 60, 80, "60-79"},
+    {"upper 70 pushes lower to 55", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "70"); }, 55, 70, "55-69"},
+    {"upper 90 keeps lower", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "90"); }, 60, 90, "60-89"},
+    {"upper 75 is just far enough", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "75"); }, 60, 75, "60-74"},
+    {"upper 15 pushes lower to 0", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "15"); }, 0, 15, "0-14"},
+    {"lower 70 pushes upper to 85", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "70"); }, 70, 85, "70-84"},
+    {"lower 50 keeps upper", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "50"); }, 50, 80, "50-79"},
+    {"lower 85 pushes upper to 100", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "85"); }, 85, 100, "85-99"},
+    {"lower with leading zero", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "070"); }, 70, 85, "70-84"},
+    {"refused upper changes nothing", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "x"); }, 60, 80, "60-79"},
     {"upper spinner down to 75 keeps lower",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 5; ++i)
              f.UDPoziomWyzszy->Click(false);
      },
-     60, 75, "61-74"},
+     60, 75, "60-74"},
     {"upper spinner down to 74 moves lower to 59",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 6; ++i)
              f.UDPoziomWyzszy->Click(false);
      },
-     59, 74, "60-73"},
+     59, 74, "59-73"},
     {"lower spinner up to 66 moves upper to 81",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 6; ++i)
              f.UDPoziomNizszy->Click(true);
      },
-     66, 81, "67-80"},
+     66, 81, "66-80"},
     {"lower spinner at its end",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 40; ++i)
              f.UDPoziomNizszy->Click(true);
      },
-     85, 100, "86-99"},
+     85, 100, "85-99"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Coupling, ThresholdTest, ::testing::ValuesIn(kThresholdCases),
@@ -273,8 +272,40 @@ TEST(Thresholds, ThresholdEntriesShowNoMessageForTheCoupling)
     Type(*form.EPoziomWyzszy, "70");
     Type(*form.EPoziomNizszy, "70");
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_EQ(form.EPoziomAktualny->Text(), "71-84");
+    EXPECT_EQ(form.EPoziomAktualny->Text(), "70-84");
     EXPECT_TRUE(form.EPoziomAktualny->ReadOnly());
+}
+
+// The range shown is the one the level evaluation keeps the level in: its
+// two ends keep it, a result just outside moves it.
+TEST(Thresholds, RangeIsWhereTheEvaluationKeepsTheLevel)
+{
+    TSentaraPanelForm form;
+    tk::ScopedMessageRecorder messages;
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { Type(*form.EPoziomWyzszy, "70"); },
+        [&] { form.UDPoziomNizszy->Click(true); },
+        [&] { Type(*form.EPoziomNizszy, "0"); },
+        [&] { Type(*form.EPoziomWyzszy, "100"); },
+    };
+    for (const auto& change : changes) {
+        change();
+        const std::string range = form.EPoziomAktualny->Text();
+        SCOPED_TRACE(range);
+        const int lower = form.UDPoziomNizszy->Position();
+        const int upper = form.UDPoziomWyzszy->Position();
+        const auto dash = range.find('-');
+        ASSERT_NE(dash, std::string::npos);
+        const int first = std::stoi(range.substr(0, dash));
+        const int last = std::stoi(range.substr(dash + 1));
+        for (const double percent : {double(first), double(last)})
+            EXPECT_EQ(EvaluateLevel(percent, 5, 22, lower, upper).mark, kMarkKept) << percent;
+        if (first > 0) {
+            EXPECT_EQ(EvaluateLevel(first - 0.01, 5, 22, lower, upper).mark, kMarkLowered);
+        }
+        EXPECT_EQ(EvaluateLevel(last + 0.01, 5, 22, lower, upper).mark, kMarkRaised);
+    }
 }
 
 // --- Input devices and rows -------------------------------------------------------------
@@ -342,7 +373,7 @@ TEST(BasicGroup, RowsShowBoxOrLabelByTheRowFlags)
     EXPECT_EQ(form.CkPoziom->Caption(), "Poziom trudności"_cp);
     EXPECT_EQ(form.LCzasTreningu->Caption(), "Czas treningu [min]"_cp);
     EXPECT_EQ(form.CkCzasReakcji->Caption(), "Czas reakcji [s]"_cp);
-    EXPECT_EQ(form.LLiczbaPoprawek->Caption(), "Liczba poprawień"_cp);
+    EXPECT_EQ(form.LLiczbaPoprawek->Caption(), "Liczba poprawek"_cp);
 }
 
 TEST(BasicGroup, ListsAreDropDownListsWithTheirDefaults)
@@ -370,9 +401,9 @@ TEST(BasicGroup, HintsGoToBoxEditAndSpinner)
     EXPECT_EQ(form.EPoziom->Hint(), level);
     EXPECT_EQ(form.UDPoziom->Hint(), level);
     EXPECT_EQ(form.ECzasReakcji->Hint(),
-              "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania."_cp);
+              "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedynczego zadania."_cp);
     EXPECT_EQ(form.basicGroup.group->Hint(), "Ustawienia podstawowe."_cp);
-    EXPECT_EQ(form.CBInfoPanel->Hint(), "Informacja wyswietlana na pasku\nkontrolnym cwiczenia."_cp);
+    EXPECT_EQ(form.CBInfoPanel->Hint(), "Informacja wyświetlana na pasku\nkontrolnym ćwiczenia."_cp);
     EXPECT_EQ(form.LInformacja->Hint(), form.CBInfoPanel->Hint());
     EXPECT_EQ(form.UDPoziomNizszy->Hint(),
               "Procent poprawnych odpowiedzi, poniżej którego\nnastępuje klasyfikacja na poziom niższy."_cp);

@@ -63,7 +63,7 @@ TEST(ParamsCommand, AppliesTheSettingsInOrder)
                                      {"SentaraUDPoziomWyzszy", "70"},
                                      {"SentaraEPoziomNizszy", "55"},
                                      {"SentaraUDPoziomNizszy", "55"},
-                                     {"SentaraEPoziomAktualny", "56-69"},
+                                     {"SentaraEPoziomAktualny", "55-69"},
                                      {"SentaraCkLitera", "0"}}) +
                            "\n");
 }

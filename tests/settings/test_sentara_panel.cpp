@@ -138,10 +138,13 @@ TEST(SentaraPanel, InitialCouplings)
     EXPECT_EQ(form.UDCzasReakcji->Min(), 60);
     EXPECT_EQ(form.UDCzasReakcji->Max(), 300);
     EXPECT_EQ(form.UDCzasReakcji->Increment(), 5);
-    EXPECT_EQ(form.CBKategoria->Style(), tk::TComboBoxStyle::csDropDown);
+    // A drop-down list before any show: the host may embed the panel alone.
+    EXPECT_EQ(form.CBKategoria->Style(), tk::TComboBoxStyle::csDropDownList);
     EXPECT_EQ(form.CBKategoria->Items(), CThisPanelCont::Categories());
     EXPECT_EQ(form.CBKategoria->Items().at(7), "Przedmioty różne"_cp);
     EXPECT_EQ(form.CBLiczbaPowtorzen->Style(), tk::TComboBoxStyle::csDropDownList);
+    EXPECT_EQ(form.RBPojedyncze->Caption(), "pojedyncze zdania"_cp);
+    EXPECT_EQ(form.RBGrupy->Caption(), "grupy zdań"_cp);
 }
 
 TEST(SentaraPanel, FormAndPanelLook)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,89 @@ TEST(Painting, ImageLoadFromMissingFileKeepsThePicture)
     image.SetPicture(picture);
     EXPECT_FALSE(image.LoadFromFile("/nonexistent/obrazek.jpg"));
     EXPECT_TRUE(image.HasPicture());
+}
+
+
+// The darkest pixel of an image: the text (or the arrows) of a control drawn
+// on a light face.
+int DarkestGrey(const QImage& image)
+{
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    }
+    return darkest;
+}
+
+struct DisabledLookCase {
+    const char* kind;
+    TControl* (*make)(TPanel& panel);
+};
+
+// Each control on a white panel, with black text; the frame of an edit or a
+// list is no darker than mid-grey, so the darkest pixel is its text or arrow.
+const DisabledLookCase kDisabledLookCases[] = {
+    {"edit", [](TPanel& panel) -> TControl* {
+         auto* edit = new TEdit(&panel);
+         edit->SetBorder(TEditBorder::Flat);
+         edit->SetText("60");
+         return edit;
+     }},
+    {"check box", [](TPanel& panel) -> TControl* {
+         auto* box = new TCheckBox(&panel);
+         box->SetCaption("Zestawy");
+         return box;
+     }},
+    {"radio button", [](TPanel& panel) -> TControl* {
+         auto* radio = new TRadioButton(&panel);
+         radio->SetCaption("grupy");
+         return radio;
+     }},
+    {"drop-down list", [](TPanel& panel) -> TControl* {
+         auto* list = new TComboBox(&panel, TComboBoxStyle::csDropDownList);
+         list->AddItem("Ludzie");
+         list->SetItemIndex(0);
+         return list;
+     }},
+    {"spinner", [](TPanel& panel) -> TControl* { return new TUpDown(&panel); }},
+};
+
+TEST(Painting, DisabledControlsDrawTheirTextAndArrowsGrey)
+{
+    for (const DisabledLookCase& c : kDisabledLookCases) {
+        SCOPED_TRACE(c.kind);
+        TPanel panel;
+        panel.SetColor(clWhite);
+        panel.SetBounds(0, 0, 160, 40);
+        TControl* control = c.make(panel);
+        control->SetColor(clWhite);
+        control->Font().SetColor(clBlack);
+        control->SetBounds(4, 4, control->Kind() == Kind::UpDown ? 17 : 120, 24);
+        panel.Show();
+        const int enabled = DarkestGrey(Grab(*control));
+        control->SetEnabled(false);
+        const int disabled = DarkestGrey(Grab(*control));
+        EXPECT_LT(enabled, 60);
+        EXPECT_GE(disabled, 100) << "enabled " << enabled;
+        panel.Hide();
+    }
+}
+
+TEST(Painting, FlatEditKeepsItsColourAndTakesANewOne)
+{
+    TPanel panel;
+    panel.SetBounds(0, 0, 100, 40);
+    auto* edit = new TEdit(&panel);
+    edit->SetBounds(4, 4, 60, 24);
+    edit->SetColor(clInfoBk);
+    edit->SetBorder(TEditBorder::Flat);
+    panel.Show();
+    EXPECT_EQ(At(Grab(*edit), 50, 12), QColor(255, 255, 225));
+    EXPECT_EQ(At(Grab(*edit), 0, 12), QColor(128, 128, 128));  // the flat line
+    edit->SetColor(clYellow);
+    EXPECT_EQ(At(Grab(*edit), 50, 12), QColor(255, 255, 0));
+    panel.Hide();
 }
 
 } // namespace

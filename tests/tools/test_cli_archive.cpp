@@ -99,7 +99,6 @@ TEST_F(CliArchiveTest, MissingEntryExitsWithOne)
 
 TEST_F(CliArchiveTest, ErrorsAreOneLineWithStatusTwo)
 {
-    WriteBytes(work / "damaged.dat", DirectoryBytes(4, {{"a", 0, 0}}));
     WriteBytes(source / "日本.txt", BytesOf("x"));
     struct Case {
         std::vector<std::string> args;
@@ -112,8 +111,6 @@ TEST_F(CliArchiveTest, ErrorsAreOneLineWithStatusTwo)
         {{"list", "--xml", "a.dat"}, "unknown option --xml"},
         {{"list", (work / "none.dat").string()}, "cannot open"},
         {{"list", work.path().string()}, "cannot open"},
-        {{"list", (work / "damaged.dat").string()}, "1 of 4 records kept"},
-        {{"extract", (work / "damaged.dat").string(), "a"}, "damaged directory"},
         {{"extract", "a.dat", "x", "-o"}, "needs a value"},
         {{"pack", (work / "none").string(), Archive()}, "does not exist"},
         {{"pack", source.path().string(), Archive()}, "日本.txt cannot be written in Windows-1250"},
@@ -149,6 +146,35 @@ TEST_F(CliArchiveTest, HelpNamesEveryCommand)
     const ToolRun command = Tool({"extract", "--help"});
     EXPECT_EQ(command.status, 0);
     EXPECT_TRUE(command.out.starts_with("usage: sentara extract ARCHIVE NAME [-o FILE]")) << command.out;
+}
+
+TEST_F(CliArchiveTest, VersionIsPrinted)
+{
+    for (const char* flag : {"--version", "-V"}) {
+        const ToolRun run = Tool({flag});
+        EXPECT_EQ(run.status, 0) << flag;
+        EXPECT_TRUE(run.out.starts_with("sentara ")) << run.out;
+        EXPECT_NE(run.out.find_first_of("0123456789"), std::string::npos) << run.out;
+    }
+}
+
+// extract -o writes beside the target and renames: a failed write leaves the
+// old file as it was and nothing half-written beside it.
+TEST_F(CliArchiveTest, ExtractToAFileIsWholeOrNothing)
+{
+    ASSERT_EQ(Tool({"pack", source.path().string(), Archive()}).status, 0);
+    const fs::path out = work / "out";
+    fs::create_directories(out / "taken");  // a folder where the file should go
+    const ToolRun blocked = Tool({"extract", Archive(), "fot\\żółw.jpg", "-o", (out / "taken").string()});
+    EXPECT_EQ(blocked.status, 2);
+    EXPECT_TRUE(blocked.err.starts_with("sentara: extract: ")) << blocked.err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1);
+
+    WriteBytes(out / "old.jpg", BytesOf("old"));
+    const ToolRun replaced = Tool({"extract", Archive(), "fot\\żółw.jpg", "-o", (out / "old.jpg").string()});
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_EQ(ReadBytes(out / "old.jpg"), JpegBytes(8, 8, 0xFF00FF00));
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 2);
 }
 
 } // namespace

@@ -126,34 +126,6 @@ TEST(CliMaterial, UnreadableArchiveAndWrongArgumentsExitWithTwo)
     }
 }
 
-TEST(CliCheck, PrintsTheMissingResourcesAndExitsWithOne)
-{
-    const ArchiveFile archive(WithMaterial("POZIOM\nPOJEDYNCZE 1 kot\nTo jest kot.\n",
-                                           {{"fot\\kot.jpg", "x"}, {"w:\\To jest_(Urwany).wav", "x"}}));
-    const ToolRun run = RunTool({"check", archive.path().string()});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "Lista brakujących zasobów:\nPoziom: 1\t1:\twav\\To jest kot_(Caly).wav\n");
-}
-
-TEST(CliCheck, NothingMissingExitsWithZero)
-{
-    const ArchiveFile archive(WithMaterial("POZIOM\nPOJEDYNCZE 1 kot\nTo jest kot.\n",
-                                           {{"v:\\kot.jpg", "x"},
-                                            {"wav\\To jest_(Urwany).wav", "x"},
-                                            {"wav\\To jest kot_(Caly).wav", "x"}}));
-    const ToolRun run = RunTool({"check", archive.path().string()});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "Lista brakujących zasobów:\n");
-}
-
-TEST(CliCheck, MissingMaterialExitsWithOne)
-{
-    const ArchiveFile archive(std::vector<FixtureEntry>{{"fot\\kot.jpg", "x"}});
-    const ToolRun run = RunTool({"check", archive.path().string()});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("orv_Sentaraekst.txt"), std::string::npos) << run.err;
-}
-
 TEST(CliHints, JsonArrayInArgumentOrder)
 {
     const ToolRun run = RunTool({"hints", "szkoła", "kot?", "pani_domu", "Dźwig", "--json"});

@@ -51,6 +51,17 @@ std::string ArgumentToCp1250(std::string_view utf8, std::string_view what);
 // A CP1250 text for the terminal.
 std::string Utf8(std::string_view cp1250);
 
+// A UTF-8 text with its control characters written out ("\n", "\t", "\r",
+// "\x1b", and C1 controls as "\u0085"), so that a name from a file can
+// neither start a line of its own nor send commands to the terminal.
+std::string Escaped(std::string_view utf8);
+
+// One line "sentara: <command>: <text>" on standard error, escaped.
+void Warn(std::string_view text);
+
+// The command being run, for Warn (set by the dispatcher).
+void SetCurrentCommand(std::string_view name);
+
 // A path as UTF-8 for messages.
 std::string Shown(const std::filesystem::path& path);
 
@@ -61,11 +72,16 @@ std::string JsonString(std::string_view utf8);
 void WriteStdout(std::span<const std::uint8_t> bytes);
 void WriteStdout(std::string_view text);
 
-// Writes bytes to a file, replacing it; CliError naming the file on failure.
+// Writes bytes to a file beside the target and renames it over the target
+// once all is on disk, so a failure never leaves a partial file; CliError
+// with the step and the reason on failure.
 void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
-// Opens an archive for a command. CliError when the file cannot be opened
-// or its directory is damaged (the reader's description of the damage).
+// Opens an archive for a command. The commands work on the records that can
+// be read, as the module does: damage is said on standard error (which
+// records were dropped, which entries lie outside the file). CliError when
+// the file cannot be opened (with the reason: missing, permission, not a
+// regular file) or is no resource archive at all (nothing usable in it).
 std::unique_ptr<RESDATFILE> OpenArchive(const std::filesystem::path& path);
 
 } // namespace sentara::cli

@@ -1,41 +1,84 @@
-// sentara check ARCHIVE
+// sentara check ARCHIVE [--json | --log]
 #include "cli_util.h"
 #include "command.h"
+#include "model/pack_check.h"
 #include "platform/log.h"
-#include "model/material_loader.h"
-#include "model/resource_check.h"
 #include "resources/archive.h"
-
-#include <cstdio>
 
 namespace sentara::cli {
 
 namespace {
 
+std::string TextReport(const PackReport& report, const std::string& archive)
+{
+    std::string out;
+    for (const MissingResource& m : report.missing)
+        out += "missing: level " + std::to_string(m.level) + ", item " + std::to_string(m.item) + ": " +
+               Escaped(Utf8(m.name)) + "\n";
+    for (const DamagedResource& d : report.damaged)
+        out += "damaged: " + Escaped(Utf8(d.name)) + ": " + Escaped(d.reason) + "\n";
+    std::size_t errors = 0;
+    for (const MaterialFinding& f : report.material) {
+        errors += f.severity == MaterialFinding::Severity::Error ? 1 : 0;
+        out += "material" + (f.line > 0 ? " line " + std::to_string(f.line) : std::string()) + ": " +
+               SeverityName(f.severity) + ": " + Escaped(f.message) + "\n";
+    }
+    out += Escaped(archive) + ": " + std::to_string(report.missing.size()) + " missing, " +
+           std::to_string(report.damaged.size()) + " damaged, " + std::to_string(errors) + " material errors, " +
+           std::to_string(report.material.size() - errors) + " material warnings\n";
+    return out;
+}
+
+std::string JsonReport(const PackReport& report)
+{
+    std::string out = "{\"missing\":[";
+    for (std::size_t i = 0; i < report.missing.size(); ++i) {
+        const MissingResource& m = report.missing[i];
+        out += (i ? "," : "") + std::string("{\"level\":") + std::to_string(m.level) +
+               ",\"item\":" + std::to_string(m.item) + ",\"name\":" + JsonString(Utf8(m.name)) + "}";
+    }
+    out += "],\"damaged\":[";
+    for (std::size_t i = 0; i < report.damaged.size(); ++i) {
+        const DamagedResource& d = report.damaged[i];
+        out += (i ? "," : "") + std::string("{\"name\":") + JsonString(Utf8(d.name)) +
+               ",\"reason\":" + JsonString(d.reason) + "}";
+    }
+    out += "],\"material\":[";
+    for (std::size_t i = 0; i < report.material.size(); ++i) {
+        const MaterialFinding& f = report.material[i];
+        out += (i ? "," : "") + std::string("{\"line\":") + std::to_string(f.line) +
+               ",\"severity\":" + JsonString(SeverityName(f.severity)) + ",\"message\":" + JsonString(f.message) +
+               "}";
+    }
+    return out + "]}\n";
+}
+
 int Run(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> args = arguments;
+    const bool json = TakeFlag(args, "--json");
+    const bool log = TakeFlag(args, "--log");
+    if (json && log)
+        throw UsageError("--json and --log cannot be used together");
     ExpectPositional(args, 1);
     const auto archive = OpenArchive(args[0]);
-
-    std::vector<CPoziom<CCwSentara>> levels;
-    if (!LoadMaterial(*archive, levels, {})) {
-        std::fprintf(stderr, "sentara: check: %s has no readable entry %s\n", args[0].c_str(),
-                     std::string(kMaterialEntry).c_str());
-        return 1;
+    const PackReport report = CheckPack(*archive);
+    if (log) {
+        // Today's line of the module's log, as it writes it, without the time.
+        WriteStdout(Utf8(LogMessageText(kLogTag, report.logMessage)) + "\n");
+    } else {
+        WriteStdout(json ? JsonReport(report) : TextReport(report, args[0]));
     }
-    const std::string message = CheckResources(*archive, levels);
-    // The message as the module's log file holds it, without the time.
-    WriteStdout(Utf8(LogMessageText(kLogTag, message)) + "\n");
-    const bool complete = message.find('\n') == std::string::npos;
-    return complete ? 0 : 1;
+    // Records the reader had to drop are damage as well (said on stderr).
+    return report.Passed() && archive->directoryDamage().empty() ? 0 : 1;
 }
 
 const RegisterCommand registration{{
     "check",
-    "list the pictures and recordings the material names but the archive lacks, as the module logs "
-    "them (exit status 1 when any is missing)",
-    "check ARCHIVE",
+    "find what would go wrong in a training: missing pictures and recordings, resources that do not decode or "
+    "play, and material lines read otherwise than meant (exit status 0: none, or material warnings only; 1: "
+    "anything missing or damaged, or a material error; 2: usage, or an archive that cannot be read)",
+    "check ARCHIVE [--json | --log]  (--log: the module's own log message for the missing resources)",
     &Run,
 }};
 

@@ -10,7 +10,22 @@ namespace {
 std::string TextLine(std::size_t index, const FILEENTRY& entry)
 {
     return std::to_string(index) + " " + std::to_string(entry.kind) + " " + std::to_string(entry.size) + " " +
-           Utf8(entry.name) + "\n";
+           Escaped(Utf8(entry.name)) + "\n";
+}
+
+// The directory holds names lower-cased and sorted, so names that differ
+// only in case stand next to each other; a lookup finds only one of them.
+void WarnAboutCaseTwins(const std::vector<FILEENTRY>& directory)
+{
+    for (std::size_t i = 0; i < directory.size();) {
+        std::size_t end = i + 1;
+        while (end < directory.size() && directory[end].name == directory[i].name)
+            ++end;
+        if (end - i > 1)
+            Warn(std::to_string(end - i) + " entries (" + std::to_string(i) + " to " + std::to_string(end - 1) +
+                 ") are named " + Utf8(directory[i].name) + " but for case; a lookup finds only one of them");
+        i = end;
+    }
 }
 
 std::string JsonEntry(std::size_t index, const FILEENTRY& entry)
@@ -41,12 +56,14 @@ int Run(const std::vector<std::string>& arguments)
             out += TextLine(i, directory[i]);
     }
     WriteStdout(out);
+    WarnAboutCaseTwins(directory);
     return 0;
 }
 
 const RegisterCommand registration{{
     "list",
-    "show an archive's sorted directory: index kind size name, or JSON with --json",
+    "show an archive's sorted directory: index kind size name (control characters escaped), or JSON with "
+    "--json; names equal but for case are reported on standard error",
     "list ARCHIVE [--json]",
     &Run,
 }};

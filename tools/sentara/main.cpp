@@ -24,6 +24,7 @@ void PrintToolHelp(std::FILE* out)
     std::fprintf(out,
                  "usage: sentara COMMAND [ARGUMENTS]\n"
                  "       sentara COMMAND --help\n\n"
+                 "       sentara --version\n\n"
                  "Texts on the command line and in the output are UTF-8.\n\n"
                  "Commands:\n");
     for (const Command& command : Commands())
@@ -43,11 +44,15 @@ bool IsHelp(const std::string& arg)
     return arg == "--help" || arg == "-h";
 }
 
-// One line on stderr, whatever the message holds.
-int Fail(std::string message)
+bool IsVersion(const std::string& arg)
 {
-    std::replace(message.begin(), message.end(), '\n', ' ');
-    std::fprintf(stderr, "sentara: %s\n", message.c_str());
+    return arg == "--version" || arg == "-V";
+}
+
+// One line on stderr, whatever the message holds.
+int Fail(std::string_view message)
+{
+    std::fprintf(stderr, "sentara: %s\n", Escaped(message).c_str());
     return 2;
 }
 
@@ -80,9 +85,19 @@ int Main(const std::vector<std::string>& arguments)
     if (arguments.empty())
         return Fail("no command given (try 'sentara --help')");
     if (IsHelp(arguments[0]) || arguments[0] == "help") {
+        if (arguments.size() > 1)
+            return Fail("unexpected argument " + arguments[1] + " after " + arguments[0]);
         PrintToolHelp(stdout);
         return 0;
     }
+    if (IsVersion(arguments[0])) {
+        if (arguments.size() > 1)
+            return Fail("unexpected argument " + arguments[1] + " after " + arguments[0]);
+        std::printf("sentara %s\n", SENTARA_VERSION);
+        return 0;
+    }
+    if (arguments[0].starts_with("-"))
+        return Fail("unknown option " + arguments[0] + " (try 'sentara --help')");
     const Command* command = FindCommand(arguments[0]);
     if (command == nullptr)
         return Fail("unknown command '" + arguments[0] + "' (try 'sentara --help')");
@@ -91,6 +106,7 @@ int Main(const std::vector<std::string>& arguments)
         PrintCommandHelp(*command);
         return 0;
     }
+    SetCurrentCommand(command->name);
     try {
         return command->run(rest);
     } catch (const UsageError& error) {

@@ -62,7 +62,7 @@ TEST(MaterialText, ReadsWithTheModulesLoaderAndKeepsOnlyItsComplaints)
     EXPECT_EQ(ok.levels[0].Items()[0].answers[0], "kot");
     EXPECT_TRUE(ok.messages.empty());
 
-    const LoadedMaterial bad = ReadMaterial(MaterialToCp1250("POZIOM 1\nCWICZENIE x kot\n1. Śpi kot.\n"));
+    const LoadedMaterial bad = ReadMaterial(MaterialToCp1250("POZIOM 1\nCWICZENIE x kot\n1. Śpi kot.\nPOJEDYNCZE 1 pies\n1. Śpi pies.\n"));
     ASSERT_EQ(bad.messages.size(), 1u);
     EXPECT_NE(bad.messages[0].find("wiersz 2"), std::string::npos) << bad.messages[0];
 }

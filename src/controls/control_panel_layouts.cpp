@@ -1,74 +1,35 @@
+// ControlPanel: the fifteen layouts of buttons, loudspeaker and clock.
 #include "controls/control_panel.h"
 
-#include "controls/tempo_dialog.h"
+#include "controls/control_panel_metrics.h"
 #include "platform/text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 namespace sentara {
 
 using namespace sentara::literals;
+using panel_metrics::kCaptionMargin;
+using panel_metrics::kMaxFontSize;
+using panel_metrics::Trunc;
 
 namespace {
 
 constexpr tk::TColor kPanelColour = 0x00D3AA85;
-constexpr tk::TColor kInfoPanelColour = 0x00D1A883;
 constexpr int kLastLayout = 14;
 constexpr int kMinPercent = 10;
 constexpr int kMaxPercent = 100;
-// Caption and status fitting stop here at the latest, so that an odd bound
-// can never keep them growing.
-constexpr int kMaxFontSize = 400;
-constexpr int kInfoInset = 8;
 
 const char* const kButtonNames[kPanelButtons] = {
     "PTak", "PNie", "PGotowe", "PDobrze", "PZle", "PMinalCzas", "PDalej", "PSpare", "PNext",
 };
 
-int Trunc(double value)
-{
-    return static_cast<int>(std::trunc(value));
-}
-
 bool IsCentred(int type)
 {
     return type == 2 || (type >= 10 && type <= kLastLayout);
 }
-
-// Caption colours by button name.
-tk::TColor CaptionColour(const std::string& name, tk::TColor other)
-{
-    if (name == "PTak" || name == "PDobrze")
-        return tk::clGreen;
-    if (name == "PNie" || name == "PZle")
-        return tk::clRed;
-    if (name == "PGotowe" || name == "PMinalCzas" || name == "PDalej" || name == "PNext")
-        return tk::clBlue;
-    return other;
-}
-
-struct InfoRow {
-    InfoLabel caption;
-    InfoLabel value;
-    const char* captionName;
-    const char* valueName;
-    int valueLeft;
-    tk::TColor valueColour;
-};
-
-constexpr InfoRow kInfoRows[6] = {
-    {InfoLabel::LabelNazwa, InfoLabel::LabelModuleName, "LabelNazwa", "LabelModuleName", 60, tk::clBlue},
-    {InfoLabel::LabelCzasMiniony, InfoLabel::LabelTimeExpired, "LabelCzasMiniony", "LabelTimeExpired", 100,
-     tk::clBlue},
-    {InfoLabel::LabelCzasPozostaly, InfoLabel::LabelTimeLeft, "LabelCzasPozostaly", "LabelTimeLeft", 100,
-     tk::clBlue},
-    {InfoLabel::LabelPoziomTrudn, InfoLabel::LabelLevel, "LabelPoziomTrudn", "LabelLevel", 136, tk::clBlue},
-    {InfoLabel::LabelPoprawne, InfoLabel::LabelCorrect, "LabelPoprawne", "LabelCorrect", 136, tk::clGreen},
-    {InfoLabel::LabelBledne, InfoLabel::LabelFailed, "LabelBledne", "LabelFailed", 136, tk::clRed},
-};
 
 } // namespace
 
@@ -362,9 +323,10 @@ void ControlPanel::PlaceRightBlockButtons(int type, bool flagA, Geometry& g)
         third->SetLeft(B.Left);
         third->SetTop(first->Height() + B.Top);
         const int h = Trunc((Bh / 2) - Bh * m);
-        FitCaptions({first, second, third, nullptr}, 0, h);
+        // The heights first: the captions fit inside the buttons.
         for (ControlButton* button : {first, second, third})
             button->SetHeight(h);
+        FitCaptions({first, second, third, nullptr}, 0, h);
         third->SetTop(B.Bottom - h);
         if (loudspeaker_ != nullptr)
             loudspeaker_->SetLeft(first->Left() + first->Width() / 2 - loudspeaker_->Width() / 2);
@@ -461,6 +423,16 @@ void ControlPanel::PlaceRightBlockButtons(int type, bool flagA, Geometry& g)
 
 void ControlPanel::FitCaptions(const std::array<ControlButton*, 4>& buttons, int widthBound, int heightBound)
 {
+    // Without a width bound each caption grows inside its own button, clear
+    // of the frame the exercise window gives it; with one (the centred
+    // layouts), as far as the given bounds allow.
+    const bool inside = widthBound <= 0;
+    auto widthLimit = [&](const ControlButton& button) {
+        return inside ? button.Width() - 2 * kCaptionMargin : widthBound;
+    };
+    auto heightLimit = [&](const ControlButton& button) {
+        return inside ? std::min(heightBound, button.Height() - 2 * kCaptionMargin) : heightBound;
+    };
     std::array<int, 4> sizes{};
     bool any = false;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -486,340 +458,25 @@ void ControlPanel::FitCaptions(const std::array<ControlButton*, 4>& buttons, int
                 continue;
             const std::string text = button->Caption() + ".";
             const tk::TCanvas& canvas = button->Canvas();
-            const int bound = widthBound > 0 ? widthBound : button->Width();
-            if (canvas.TextWidth(text) < bound && canvas.TextHeight(text) < heightBound) {
+            if (canvas.TextWidth(text) < widthLimit(*button) && canvas.TextHeight(text) < heightLimit(*button)) {
                 button->Canvas().Font().SetSize(++sizes[i]);
             } else {
                 stop = true;
             }
         }
     }
+    // The last pass leaves every font one step past its bound at most;
+    // inside its own button a caption steps back until all of it, accents
+    // too, is clear of the frame.
+    for (std::size_t i = 0; inside && i < buttons.size(); ++i) {
+        ControlButton* button = buttons[i];
+        while (button != nullptr && sizes[i] > 1 && !button->CaptionInside(kCaptionMargin))
+            button->Canvas().Font().SetSize(--sizes[i]);
+    }
     for (ControlButton* button : buttons) {
         if (button != nullptr)
             button->Invalidate();
     }
-}
-
-// --- Information panel ----------------------------------------------------
-
-void ControlPanel::BuildInfo()
-{
-    if (!showInfo_)
-        return;
-    static const char* const captions[7] = {
-        "Moduł:", "Czas pracy:", "Czas do końca:", "Poziom trudności:", "Odp. poprawne:", "Odp. błędne:", "",
-    };
-    CreateInfoPanel();
-    for (int row = 1; row <= 7; ++row)
-        AddInfoField(row, Utf8ToCp1250(captions[row - 1]));
-    ApplyInfoMode(infoMode_);
-}
-
-void ControlPanel::CreateInfoPanel()
-{
-    // A second call replaces the first panel instead of leaving it behind.
-    if (panelInfo_ != nullptr) {
-        delete panelInfo_;
-        panelInfo_ = nullptr;
-        infoLabels_.fill(nullptr);
-    }
-    const int W = Width();
-    auto* info = new tk::TPanel(this);
-    info->SetName("PanelInfo");
-    info->SetCaption("");
-    info->Font().SetName("Arial");
-    info->SetColor(kInfoPanelColour);
-    info->SetBounds(kInfoInset, kInfoInset, W / 8, Height() - 2 * kInfoInset);
-    info->SetBevelInner(tk::TBevelCut::bvLowered);
-    info->SetBevelOuter(tk::TBevelCut::bvNone);
-    info->SetBevelWidth(1);
-    info->Show();
-    info->BringToFront();
-    if (W <= 800)
-        info->SetWidth(W / 5);
-    else if (W <= 1024)
-        info->SetWidth(W / 6);
-    else if (W <= 1280)
-        info->SetWidth(W / 7);
-    panelInfo_ = info;
-}
-
-void ControlPanel::AddInfoField(int row, std::string_view caption)
-{
-    if (panelInfo_ == nullptr || row < 1 || row > 7)
-        return;
-    // The rows' spacing and fonts follow the height of the window that
-    // holds the panel.
-    const int P = Parent() != nullptr ? Parent()->Height() : Height();
-    const int C = ClientHeight();
-    const int I = panelInfo_->Height();
-    int top = 0;
-    const char* fontName = "MS Sans Serif";
-    int size = 8;
-    bool bold = false;
-    if (P <= 600) {
-        top = C / 64 + (I / 7 + 1) * (row - 1);
-        fontName = "Arial";
-        size = 7;
-    } else if (P <= 768) {
-        top = C / 32 + (I / 7 + 1) * (row - 1);
-    } else {
-        top = C / 16 + ((row - 1) * I) / 7;
-        bold = true;
-    }
-
-    auto replace = [this](InfoLabel which, const char* name) {
-        tk::TLabel*& slot = infoLabels_[static_cast<int>(which)];
-        delete slot;  // a row added twice keeps only its newest labels
-        slot = new tk::TLabel(panelInfo_);
-        slot->SetName(name);
-        slot->SetParentColor(true);
-        return slot;
-    };
-    auto applyFont = [&](tk::TLabel* label) {
-        label->Font().SetName(fontName);
-        label->Font().SetSize(size);
-        label->Font().SetBold(bold);
-    };
-
-    if (row == 7) {
-        tk::TLabel* level = replace(InfoLabel::LabelLevelNumber, "LabelLevelNumber");
-        level->SetCaption("");
-        level->Font().SetName("Arial");
-        level->Font().SetSize(4 * size);
-        level->Font().SetBold(true);
-        level->Font().SetColor(tk::clBlue);
-        level->SetAutoSize(false);
-        level->SetHeight(level->TextHeight());
-        level->SetWidth(panelInfo_->Width() - 8);
-        level->SetAlignment(tk::TAlignment::taCenter);
-        level->SetLeft(4);
-        level->SetTop(panelInfo_->Height() / 2 - level->Height() / 2);
-        return;
-    }
-
-    const InfoRow& layout = kInfoRows[row - 1];
-    tk::TLabel* name = replace(layout.caption, layout.captionName);
-    name->SetCaption(caption);
-    applyFont(name);
-    name->SetLeft(kInfoInset);
-    name->SetTop(top);
-
-    tk::TLabel* value = replace(layout.value, layout.valueName);
-    value->SetCaption("");
-    applyFont(value);
-    value->Font().SetColor(layout.valueColour);
-    value->SetAutoSize(false);
-    value->SetLeft(layout.valueLeft);
-    value->SetTop(top);
-    value->SetHeight(value->TextHeight());
-    value->SetWidth(std::max(0, panelInfo_->Width() - value->Left() - 2));
-}
-
-void ControlPanel::SetInfoMode(int mode)
-{
-    if (mode == -1)
-        mode = kInfoLevelOnly;
-    infoMode_ = mode;
-    showInfo_ = mode != kInfoNothing;
-}
-
-void ControlPanel::SetInfoText(int row, std::string_view text)
-{
-    if (row < 1 || row > 7)
-        return;
-    tk::TLabel* label = row == 7 ? Info(InfoLabel::LabelLevelNumber) : Info(kInfoRows[row - 1].value);
-    if (label != nullptr)
-        label->SetCaption(text);
-}
-
-void ControlPanel::ApplyInfoMode(int mode)
-{
-    for (tk::TLabel* label : infoLabels_) {
-        if (label == nullptr)
-            return;
-    }
-    if (mode != kInfoNothing && mode != kInfoLevelOnly && mode != kInfoAllRows)
-        return;
-    for (int i = 0; i < kInfoLabels; ++i) {
-        const bool isLevel = i == static_cast<int>(InfoLabel::LabelLevelNumber);
-        const bool visible = (mode == kInfoLevelOnly && isLevel) || (mode == kInfoAllRows && !isLevel);
-        infoLabels_[i]->SetVisible(visible);
-    }
-}
-
-// --- Status texts and hiding -----------------------------------------------
-
-void ControlPanel::ShowStatus(int kind)
-{
-    RemoveStatus();
-    for (tk::TControl* child : Children())
-        child->Hide();
-
-    const int W = Width();
-    const int H = Height();
-    const double m = margin_;
-    auto* label = new tk::TLabel(this);
-    status_ = label;
-    label->SetParentColor(true);
-    label->Font().SetName("Arial");
-    label->Hide();
-    label->Font().SetSize(1);
-    label->Font().SetBold(boldStatus_);
-    label->SetAutoSize(true);
-    label->SetCaption("PROSZĘ POPRAWIĆ"_cp);
-
-    // The size is found with the longest text, whatever is shown.
-    const int widthLimit = Trunc(W - m * 7 * W);
-    const int heightLimit = Trunc(H - m * 7 * H);
-    int size = 1;
-    while (label->Width() < widthLimit && label->Height() < heightLimit && size < kMaxFontSize)
-        label->Font().SetSize(++size);
-    label->Font().SetSize(std::max(1, size - 1));
-
-    struct Status {
-        std::string text;
-        tk::TColor colour;
-    };
-    const Status statuses[5] = {
-        {"DOBRZE", tk::clGreen},
-        {"ŹLE"_cp, tk::clRed},
-        {"MINĄŁ CZAS"_cp, tk::clBlack},
-        {"PROSZĘ POPRAWIĆ"_cp, tk::clBlack},
-        {"PRAWIDŁOWE WYKONANIE"_cp, tk::clBlack},
-    };
-    label->Show();
-    if (kind >= 0 && kind < 5) {
-        label->SetCaption(statuses[kind].text);
-        label->Font().SetColor(statuses[kind].colour);
-    } else {
-        // 5, and any kind this panel does not know: a blank panel.
-        label->SetCaption(" ");
-        label->Hide();
-    }
-    label->SetTop((H - label->Height()) / 2);
-    label->SetLeft((W - label->Width()) / 2);
-}
-
-void ControlPanel::RemoveStatus()
-{
-    if (status_ == nullptr)
-        return;
-    status_->Hide();
-    delete status_;
-    status_ = nullptr;
-}
-
-void ControlPanel::RestoreControls(bool all)
-{
-    RemoveStatus();
-    for (tk::TControl* child : Children()) {
-        if (all) {
-            child->Show();
-            child->SetTag(0);
-        } else if (child->Tag() == 0) {
-            child->Show();
-        }
-    }
-}
-
-void ControlPanel::ShowButton(bool visible, std::string_view name)
-{
-    for (tk::TControl* child : Children()) {
-        if (dynamic_cast<ControlButton*>(child) == nullptr || child->Name() != name)
-            continue;
-        child->SetVisible(visible);
-        child->SetTag(visible ? 0 : 1);
-    }
-}
-
-namespace {
-
-void SetShownOnRequest(tk::TControl* control, bool visible)
-{
-    if (control == nullptr)
-        return;
-    control->SetVisible(visible);
-    control->SetTag(visible ? 0 : 1);
-}
-
-} // namespace
-
-void ControlPanel::HideLoudspeaker() { SetShownOnRequest(loudspeaker_, false); }
-void ControlPanel::ShowLoudspeaker() { SetShownOnRequest(loudspeaker_, true); }
-void ControlPanel::HideClock() { SetShownOnRequest(clock_, false); }
-void ControlPanel::ShowClock() { SetShownOnRequest(clock_, true); }
-
-void ControlPanel::SetClockFraction(float fraction)
-{
-    if (clock_ != nullptr)
-        clock_->SetFraction(fraction);
-}
-
-// --- Handlers, colours, cursor ---------------------------------------------
-
-tk::TControl* ControlPanel::HandlerTarget(int index) const
-{
-    switch (index) {
-    case 0: return Button(PanelButton::PDobrze);
-    case 1: return Button(PanelButton::PZle);
-    case 2: return Button(PanelButton::PMinalCzas);
-    case 3: return loudspeaker_;
-    case 4: return Button(PanelButton::PDalej);
-    case 5: return Button(PanelButton::PTak);
-    case 6: return Button(PanelButton::PNie);
-    case 7: return Button(PanelButton::PGotowe);
-    case 8: return Button(PanelButton::PNext);
-    default: return nullptr;
-    }
-}
-
-void ControlPanel::SetHandler(int index, tk::TNotifyEvent handler)
-{
-    if (tk::TControl* target = HandlerTarget(index))
-        target->OnClick = std::move(handler);
-}
-
-void ControlPanel::SetButtonsColor(tk::TColor color)
-{
-    for (tk::TControl* child : Children()) {
-        if (auto* button = dynamic_cast<ControlButton*>(child)) {
-            button->SetColor(color);
-            button->Invalidate();
-        }
-    }
-}
-
-void ControlPanel::SetCaptionColors(tk::TColor color)
-{
-    for (tk::TControl* child : Children()) {
-        if (auto* button = dynamic_cast<ControlButton*>(child)) {
-            const tk::TColor caption = CaptionColour(button->Name(), color);
-            button->Font().SetColor(caption);
-            button->Canvas().Font().SetColor(caption);
-            button->Invalidate();
-        }
-    }
-}
-
-void ControlPanel::SetFrameWidths(int width)
-{
-    for (tk::TControl* child : Children()) {
-        if (auto* button = dynamic_cast<ControlButton*>(child))
-            button->SetFrameWidth(width);
-    }
-}
-
-void ControlPanel::SetCursorAll(tk::TCursor cursor)
-{
-    SetCursor(cursor);
-    for (tk::TControl* child : Children())
-        child->SetCursor(cursor);
-}
-
-int ControlPanel::AskTempo(tk::TControl* owner, int current)
-{
-    return sentara::AskTempo(owner, current);
 }
 
 } // namespace sentara

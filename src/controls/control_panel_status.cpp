@@ -1,0 +1,146 @@
+// ControlPanel: the large status texts and hiding controls on request.
+#include "controls/control_panel.h"
+
+#include "controls/control_panel_metrics.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <string>
+
+namespace sentara {
+
+using namespace sentara::literals;
+using panel_metrics::kMaxFontSize;
+using panel_metrics::Trunc;
+
+void ControlPanel::ShowStatus(int kind)
+{
+    RemoveStatus();
+    for (tk::TControl* child : Children())
+        child->Hide();
+
+    const int W = Width();
+    const int H = Height();
+    const double m = margin_;
+    auto* label = new tk::TLabel(this);
+    status_ = label;
+    label->SetParentColor(true);
+    label->Font().SetName("Arial");
+    label->Hide();
+    label->Font().SetSize(1);
+    label->Font().SetBold(boldStatus_);
+    label->SetAutoSize(true);
+    label->SetCaption("PROSZĘ POPRAWIĆ"_cp);
+
+    // The size is found with the longest text, whatever is shown.
+    const int widthLimit = Trunc(W - m * 7 * W);
+    const int heightLimit = Trunc(H - m * 7 * H);
+    label->Font().SetSize(StatusFontSize(*label, widthLimit, heightLimit));
+
+    struct Status {
+        std::string text;
+        tk::TColor colour;
+    };
+    const Status statuses[5] = {
+        {"DOBRZE", tk::clGreen},
+        {"ŹLE"_cp, tk::clRed},
+        {"MINĄŁ CZAS"_cp, tk::clBlack},
+        {"PROSZĘ POPRAWIĆ"_cp, tk::clBlack},
+        {"PRAWIDŁOWE WYKONANIE"_cp, tk::clBlack},
+    };
+    label->Show();
+    if (kind >= 0 && kind < 5) {
+        label->SetCaption(statuses[kind].text);
+        label->Font().SetColor(statuses[kind].colour);
+    } else {
+        // 5, and any kind this panel does not know: a blank panel.
+        label->SetCaption(" ");
+        label->Hide();
+    }
+    label->SetTop((H - label->Height()) / 2);
+    label->SetLeft((W - label->Width()) / 2);
+}
+
+int ControlPanel::StatusFontSize(tk::TLabel& label, int widthLimit, int heightLimit)
+{
+    const StatusFit key{label.Caption(), label.Font().Bold(), widthLimit, heightLimit};
+    if (const auto known = statusFontSizes_.find(key); known != statusFontSizes_.end())
+        return known->second;
+    // The size that growing one step at a time from 1 stops at: the first
+    // one at which the label is no longer inside both limits (the largest
+    // size when every smaller one is), less one, and never below 1. The
+    // label grows with its font, so that size is found by halving.
+    auto inside = [&](int size) {
+        label.Font().SetSize(size);
+        return label.Width() < widthLimit && label.Height() < heightLimit;
+    };
+    int low = 1;
+    int high = kMaxFontSize;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (inside(middle))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    const int size = std::max(1, low - 1);
+    statusFontSizes_.emplace(key, size);
+    return size;
+}
+
+void ControlPanel::RemoveStatus()
+{
+    if (status_ == nullptr)
+        return;
+    status_->Hide();
+    delete status_;
+    status_ = nullptr;
+}
+
+void ControlPanel::RestoreControls(bool all)
+{
+    RemoveStatus();
+    for (tk::TControl* child : Children()) {
+        if (all) {
+            child->Show();
+            child->SetTag(0);
+        } else if (child->Tag() == 0) {
+            child->Show();
+        }
+    }
+}
+
+void ControlPanel::ShowButton(bool visible, std::string_view name)
+{
+    for (tk::TControl* child : Children()) {
+        if (dynamic_cast<ControlButton*>(child) == nullptr || child->Name() != name)
+            continue;
+        child->SetVisible(visible);
+        child->SetTag(visible ? 0 : 1);
+    }
+}
+
+namespace {
+
+void SetShownOnRequest(tk::TControl* control, bool visible)
+{
+    if (control == nullptr)
+        return;
+    control->SetVisible(visible);
+    control->SetTag(visible ? 0 : 1);
+}
+
+} // namespace
+
+void ControlPanel::HideLoudspeaker() { SetShownOnRequest(loudspeaker_, false); }
+void ControlPanel::ShowLoudspeaker() { SetShownOnRequest(loudspeaker_, true); }
+void ControlPanel::HideClock() { SetShownOnRequest(clock_, false); }
+void ControlPanel::ShowClock() { SetShownOnRequest(clock_, true); }
+
+void ControlPanel::SetClockFraction(float fraction)
+{
+    if (clock_ != nullptr)
+        clock_->SetFraction(fraction);
+}
+
+} // namespace sentara
