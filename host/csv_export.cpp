@@ -1,6 +1,7 @@
 #include "csv_export.h"
 
-#include <QSaveFile>
+#include "checked_file.h"
+
 #include <QStringList>
 
 namespace sentara::host {
@@ -87,18 +88,7 @@ QString TrainingsToCsv(const QString& patientName, const std::vector<StoredTrain
 bool ExportTrainingsCsv(const QString& path, const QString& patientName,
                         const std::vector<StoredTraining>& trainings, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = TrainingsToCsv(patientName, trainings).toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return WriteFileChecked(path, TrainingsToCsv(patientName, trainings).toUtf8(), error);
 }
 
 } // namespace sentara::host

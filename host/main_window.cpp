@@ -5,6 +5,7 @@
 #include "pack_box.h"
 #include "pack_import_dialog.h"
 #include "patient_list.h"
+#include "patient_settings.h"
 #include "progress_chart.h"
 #include "results_relay.h"
 #include "training_saver.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -92,6 +94,7 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, MainWindowP
         UpdatePackBox();
     });
     connect(patients_, &PatientList::currentChanged, this, [this] {
+        ShowPatientSettings();
         RefreshHistory();
         UpdateStartButton();
     });
@@ -104,6 +107,7 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, MainWindowP
             break;
         }
     }
+    ShowPatientSettings();
     RefreshHistory();
     UpdateStartButton();
     UpdatePackBox();
@@ -151,7 +155,10 @@ QWidget* MainWindow::BuildModulePage(ModuleLibrary& module)
         panel->move(0, 0);
         panel->show();
         page->setMinimumSize(panel->size());
-        panels_.push_back({&module, panel});
+        auto* settings = new PatientSettings(store_, module.info().ident, panel, this);
+        connect(settings, &PatientSettings::saveFailed, this,
+                [this](const QString& message) { Say(message); });
+        panels_.push_back({&module, panel, settings});
     } else {
         auto* none = new QLabel(tr("To ćwiczenie nie ma ustawień."), page);
         none->move(8, 8);
@@ -181,6 +188,11 @@ void MainWindow::ReturnPanel(ModuleLibrary& module)
             ++it;
             continue;
         }
+        if (it->settings != nullptr) {
+            // Pending changes belong to the patient before the panel goes.
+            it->settings->SavePending();
+            delete it->settings;
+        }
         if (it->panel != nullptr) {
             it->panel->hide();
             it->panel->setParent(module.propertiesForm());
@@ -192,6 +204,8 @@ void MainWindow::ReturnPanel(ModuleLibrary& module)
 void MainWindow::ReturnPanels()
 {
     for (EmbeddedPanel& embedded : panels_) {
+        // What the therapist changed last is kept before the panel goes.
+        delete embedded.settings;
         if (embedded.panel == nullptr)
             continue;
         embedded.panel->hide();
@@ -214,7 +228,8 @@ ModuleLibrary* MainWindow::currentModule() const
 
 QString MainWindow::PackPath(const ModuleLibrary& module) const
 {
-    return QDir(places_.packFolder).filePath(PackFileName(module.info().ident));
+    const QString folder = places_.packFolder.isEmpty() ? QCoreApplication::applicationDirPath() : places_.packFolder;
+    return QDir(folder).filePath(PackFileName(module.info().ident));
 }
 
 void MainWindow::UpdateStartButton()
@@ -259,6 +274,21 @@ void MainWindow::ShowKeys()
     dialog.exec();
 }
 
+void MainWindow::ShowPatientSettings()
+{
+    const std::optional<Patient> patient = patients_->current();
+    QString status;
+    for (EmbeddedPanel& embedded : panels_) {
+        if (embedded.settings == nullptr)
+            continue;
+        const QString text = embedded.settings->ShowPatient(patient);
+        if (embedded.module == currentModule())
+            status = text;
+    }
+    if (!status.isEmpty())
+        Say(status);
+}
+
 void MainWindow::StartTraining()
 {
     ModuleLibrary* module = currentModule();
@@ -269,13 +299,22 @@ void MainWindow::StartTraining()
         QMessageBox::critical(this, tr("Trening"), tr("Numer pacjenta jest zbyt duży, by przekazać go modułowi."));
         return;
     }
-    const int count = store_.TrainingCount(patient->id);
-    if (count < 0) {
+    // The store gives the final number when it stores the training; this
+    // one is what the module is told, right unless another workstation
+    // stores for the same patient meanwhile.
+    const int next = store_.NextTrainingNumber(patient->id);
+    if (next < 0) {
         QMessageBox::critical(this, tr("Trening"), store_.error());
         return;
     }
-    const TrainingOwner owner{patient->id, count + 1, module->info().ident};
+    const TrainingOwner owner{patient->id, next, module->info().ident, patient->name};
+    // The settings the training runs with are the patient's from now on.
+    for (EmbeddedPanel& embedded : panels_) {
+        if (embedded.settings != nullptr)
+            embedded.settings->SavePending();
+    }
 
+    SaveUnsavedTrainings();
     training_ = true;
     UpdateStartButton();
     Say(tr("Trwa trening %1 pacjenta %2…").arg(owner.trainingNumber).arg(patient->name));
@@ -298,8 +337,12 @@ void MainWindow::StartTraining()
     if (!outcome.ok()) {
         Say(tr("Treningu %1 pacjenta %2 nie zapisano w bazie.").arg(owner.trainingNumber).arg(patient->name));
         ReportSaveFailures(outcome.failures);
+        KeepUnsaved(owner, outcome.unsaved);
         return;
     }
+    QStringList numbers;
+    for (const int number : outcome.storedNumbers)
+        numbers.append(QString::number(number));
     const TrainingRecord& last = records.back();
     const QString what = HasTasks(last)
                              ? tr("poprawne %1 z %2, wynik %3")
@@ -308,8 +351,7 @@ void MainWindow::StartTraining()
                                    .arg(DecimalText(static_cast<double>(last.Score), 1))
                              : NoTasksText();
     Say(tr("Zapisano trening %1 pacjenta %2 (%3): %4.")
-            .arg(owner.trainingNumber)
-            .arg(patient->name, module->info().title, what));
+            .arg(numbers.join(QStringLiteral(", ")), patient->name, module->info().title, what));
 }
 
 void MainWindow::ReportSaveFailures(const QStringList& failures)
@@ -368,6 +410,8 @@ void MainWindow::ImportPackFrom(const QString& path)
     old->deleteLater();
     settingsPages_->setCurrentIndex(row);
     modules_->item(row)->setForeground(ready ? QBrush() : QBrush(Qt::darkRed));
+    // The new panel shows the picked patient's settings like the old one.
+    ShowPatientSettings();
     UpdateStartButton();
     UpdatePackBox();
     if (!note.isEmpty()) {
@@ -383,6 +427,62 @@ void MainWindow::ImportPackFrom(const QString& path)
             ? tr("Zainstalowano pakiet %1.").arg(QDir::toNativeSeparators(target))
             : tr("Zainstalowano pakiet %1; poprzedni zachowano jako %2.")
                   .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(installed.backupPath)));
+}
+
+void MainWindow::KeepUnsaved(const TrainingOwner& owner, std::vector<TrainingRecord> records)
+{
+    if (records.empty())
+        return;
+    unsaved_.push_back({owner, std::move(records)});
+    // Later is the default: the results stay in memory either way, and a
+    // therapist who cannot free the disk now is not kept in a loop.
+    QMessageBox box(QMessageBox::Warning, tr("Trening niezapisany"),
+                    tr("Wyniki treningu są tylko w pamięci programu. Proszę zwolnić miejsce na dysku "
+                       "(lub przywrócić połączenie z bazą) i zapisać je ponownie. Program spróbuje też "
+                       "przed następnym treningiem i przy zamykaniu."),
+                    QMessageBox::NoButton, this);
+    QPushButton* again = box.addButton(tr("Zapisz ponownie"), QMessageBox::AcceptRole);
+    QPushButton* later = box.addButton(tr("Później"), QMessageBox::RejectRole);
+    box.setDefaultButton(later);
+    box.exec();
+    if (box.clickedButton() == again && !SaveUnsavedTrainings())
+        Say(tr("Treningi nadal niezapisane: %1; wyniki są w pamięci.").arg(unsavedTrainings()));
+}
+
+bool MainWindow::SaveUnsavedTrainings()
+{
+    std::vector<UnsavedTraining> left;
+    for (UnsavedTraining& training : unsaved_) {
+        // A record the database still refuses may reach the rescue folder now.
+        SaveOutcome outcome = SaveTrainings(store_, training.owner, training.records, places_.rescueFolder);
+        if (!outcome.unsaved.empty())
+            left.push_back({training.owner, std::move(outcome.unsaved)});
+    }
+    const bool changed = left.size() != unsaved_.size();
+    unsaved_ = std::move(left);
+    if (changed)
+        RefreshHistory();
+    if (unsaved_.empty() && changed)
+        Say(tr("Zapisano wyniki, które były tylko w pamięci."));
+    return unsaved_.empty();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (SaveUnsavedTrainings()) {
+        event->accept();
+        return;
+    }
+    const auto answer = QMessageBox::warning(
+        this, tr("Trening niezapisany"),
+        tr("Treningi nadal niezapisane: %1 (dysk pełny lub brak połączenia z bazą). Zamknięcie programu "
+           "utraci ich wyniki. Zamknąć mimo to?")
+            .arg(unsavedTrainings()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        event->accept();
+    else
+        event->ignore();
 }
 
 } // namespace sentara::host

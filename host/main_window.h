@@ -7,6 +7,7 @@
 
 #include "material_pack.h"
 #include "module_catalog.h"
+#include "training_saver.h"
 #include "training_store.h"
 
 #include <QMainWindow>
@@ -25,13 +26,19 @@ namespace sentara::host {
 class HistoryView;
 class PackBox;
 class PatientList;
+class PatientSettings;
 class ProgressChart;
 
 struct MainWindowPlaces {
+    // From the rescue folder alone: packs beside the program, no notice.
+    MainWindowPlaces(QString rescue = {}, QString pack = {}, QString notice = {})
+        : rescueFolder(std::move(rescue)), packFolder(std::move(pack)), startNotice(std::move(notice))
+    {
+    }
     // Receives trainings the database would not take.
     QString rescueFolder;
-    // Where the modules read their packs (orv_<Ident>.dat): the program's
-    // own folder.
+    // Where the modules read their packs (orv_<Ident>.dat); empty: the
+    // program's own folder, where the modules look.
     QString packFolder;
     // Shown once in the status line at the start (e.g. no sound device).
     QString startNotice;
@@ -57,6 +64,16 @@ public:
 
     QString statusText() const;
 
+    // Trainings that neither the database nor the rescue folder took, kept
+    // in memory until they can be saved.
+    int unsavedTrainings() const { return static_cast<int>(unsaved_.size()); }
+    // Tries to save them again; true when none is left.
+    bool SaveUnsavedTrainings();
+
+protected:
+    // Closing with unsaved trainings tries once more, then asks.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QWidget* BuildLeftColumn();
     QWidget* BuildModulePage(ModuleLibrary& module);
@@ -67,15 +84,25 @@ private:
     void UpdateStartButton();
     void UpdatePackBox();
     void RefreshHistory();
+    // Puts the picked patient's settings on every module's panel.
+    void ShowPatientSettings();
     void StartTraining();
     void ChoosePack();
     void ReportSaveFailures(const QStringList& failures);
     void Say(const QString& text);
     QString PackPath(const ModuleLibrary& module) const;
+    void KeepUnsaved(const TrainingOwner& owner, std::vector<TrainingRecord> records);
+
+    struct UnsavedTraining {
+        TrainingOwner owner;
+        std::vector<TrainingRecord> records;
+    };
 
     struct EmbeddedPanel {
         ModuleLibrary* module = nullptr;
         QPointer<QWidget> panel;
+        // The panel's settings per patient; owned by the window.
+        QPointer<PatientSettings> settings;
     };
 
     ModuleCatalog& catalog_;
@@ -92,6 +119,7 @@ private:
     QLabel* status_;
     std::vector<ModuleLibrary*> moduleRows_;
     std::vector<EmbeddedPanel> panels_;
+    std::vector<UnsavedTraining> unsaved_;
     bool training_ = false;
 };
 

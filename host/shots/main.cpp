@@ -99,9 +99,8 @@ int main(int argc, char** argv)
         float score;
     } rows[] = {{0, 4, 8, 2, -8.3F}, {2, 6, 9, 3, 21.4F}, {5, 0, 0, 0, 0.0F},
                 {7, 7, 10, 4, 33.3F}, {9, 9, 11, 5, 52.0F}, {14, 10, 12, 6, 61.5F}};
-    int number = 0;
     for (const auto& row : rows)
-        store.AddTraining(anna, ++number, QStringLiteral("Sentara"), Record(row.day, row.correct, row.total, row.level, row.score));
+        store.AddTraining(anna, QStringLiteral("Sentara"), Record(row.day, row.correct, row.total, row.level, row.score));
 
     ModuleCatalog catalog;
     catalog.LoadFrom({modules}, &application, QGuiApplication::primaryScreen());

@@ -1,0 +1,45 @@
+// A module's settings as the "key=value; " text its results carry (Props),
+// read from and applied to its settings panel through the panel's own
+// controls, found by their object names.
+//
+// Applying works as a therapist would: a check box or radio button is
+// clicked, a list gets a new selection, an edit is entered, typed into and
+// left, so every check and coupling of the panel runs. A spinner is not set
+// directly: the edit bound to it carries the same number and moves it.
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace sentara::host {
+
+using PropsList = QList<QPair<QString, QString>>;
+
+// "K1=V1; K2=V2; " as pairs, in order. Text without "=" is skipped.
+PropsList ParseProps(const QString& text);
+// The pairs as "K1=V1; K2=V2; ".
+QString PropsText(const PropsList& props);
+// The value of `key`, or a null string.
+QString PropsValue(const PropsList& props, const QString& key);
+
+// The settings the panel's controls hold now: every named edit, list, check
+// box, radio button and radio group, sorted by key. Spinners are left out
+// (their edits carry the same numbers).
+PropsList ReadPanelProps(QWidget* panel);
+
+// Brings the panel to `props` and returns, one line each, what did not take
+// (an unknown key, a value the panel refused); empty when every enabled
+// control now shows its setting. A disabled control (a row whose box is
+// unticked) cannot be typed into and has no say in a training, so its value
+// is not counted. Check boxes are
+// ticked before numbers are typed and unticked after, since a ticked box
+// enables its row; the whole is repeated once so that couplings between
+// controls settle. A message box the panel shows about a refused value is
+// closed and its text reported.
+QStringList ApplyPanelProps(QWidget* panel, const PropsList& props);
+
+} // namespace sentara::host
