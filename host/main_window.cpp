@@ -245,7 +245,8 @@ void MainWindow::UpdatePackBox()
         pack_->Show({}, false);
         return;
     }
-    pack_->Show(InspectPack(PackPath(*module)), !training_);
+    // The window shows what the pack holds; the whole check runs on import.
+    pack_->Show(InspectPack(PackPath(*module), false), !training_);
 }
 
 void MainWindow::RefreshHistory()

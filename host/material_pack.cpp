@@ -1,7 +1,7 @@
 #include "material_pack.h"
 
 #include "model/material_loader.h"
-#include "model/resource_check.h"
+#include "model/pack_check.h"
 #include "platform/atomic_file.h"
 #include "platform/text.h"
 #include "resources/archive.h"
@@ -35,25 +35,6 @@ std::filesystem::path DiskPath(const QString& path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-// "Lista brakujących zasobów:\nPoziom: 1\t2:\tname..." as one line per
-// missing resource.
-QStringList MissingResources(const std::string& report)
-{
-    QStringList missing;
-    const QStringList lines = FromCore(report).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        QStringList parts = lines[i].split(QLatin1Char('\t'));
-        if (parts.size() < 3) {
-            missing.append(lines[i]);
-            continue;
-        }
-        const QString level = parts[0].remove(QStringLiteral("Poziom:")).trimmed();
-        const QString item = parts[1].remove(QLatin1Char(':')).trimmed();
-        missing.append(Tr("poziom %1, zadanie %2: %3").arg(level, item, parts.mid(2).join(QLatin1Char(' ')).trimmed()));
-    }
-    return missing;
-}
-
 QString Plural(int n, const char* one, const char* few, const char* many)
 {
     // Polish: 1 poziom, 2–4 poziomy (not 12–14), else poziomów.
@@ -73,7 +54,7 @@ QString PackFileName(const QString& moduleIdent)
     return QStringLiteral("orv_%1.dat").arg(moduleIdent);
 }
 
-PackFindings InspectPack(const QString& path)
+PackFindings InspectPack(const QString& path, bool fullCheck)
 {
     PackFindings findings;
     findings.path = path;
@@ -92,22 +73,19 @@ PackFindings InspectPack(const QString& path)
     try {
         RESDATFILE archive(DiskPath(path));
         if (archive.status() != 0) {
-            findings.refusal = Tr("Nie można otworzyć pakietu %1 jako archiwum zasobów.").arg(path);
+            findings.refusal = Tr("Nie można otworzyć pakietu %1: %2")
+                                   .arg(path, QString::fromStdString(archive.openError()));
             return findings;
         }
-        if (!archive.problem().empty()) {
-            findings.refusal = Tr("Spis zawartości pakietu jest uszkodzony: %1").arg(FromCore(archive.problem()));
+        // Records the reader had to drop: the file is cut short or is no
+        // pack at all, and whatever the rest holds is lost to a training.
+        if (!archive.directoryDamage().empty()) {
+            findings.refusal =
+                Tr("Spis zawartości pakietu jest uszkodzony: %1").arg(QString::fromStdString(archive.directoryDamage()));
             return findings;
         }
         std::vector<CPoziom<CCwSentara>> levels;
-        const bool loaded = LoadMaterial(archive, levels, [&](const std::string& message) {
-            // The loader also reports its start and end; only its notes on
-            // the material itself ("Materiał, wiersz N: ...") are findings.
-            const QString text = FromCore(message);
-            if (text.startsWith(QStringLiteral("Materiał")))
-                findings.materialNotes.append(text);
-        });
-        if (!loaded) {
+        if (!LoadMaterial(archive, levels, {})) {
             findings.refusal = Tr("Pakiet nie zawiera materiału (wpisu %1) albo nie da się go odczytać.")
                                    .arg(QString::fromStdString(std::string(kMaterialEntry)));
             return findings;
@@ -119,8 +97,21 @@ PackFindings InspectPack(const QString& path)
             findings.refusal = Tr("Materiał pakietu nie zawiera żadnego zadania.");
             return findings;
         }
-        findings.missing = MissingResources(CheckResources(archive, levels));
         findings.usable = true;
+        if (!fullCheck)
+            return findings;
+        const PackReport report = CheckPack(archive);
+        for (const MissingResource& m : report.missing)
+            findings.missing.append(Tr("poziom %1, zadanie %2: %3").arg(m.level).arg(m.item).arg(FromCore(m.name)));
+        for (const DamagedResource& d : report.damaged)
+            findings.damaged.append(Tr("%1: uszkodzony (%2)").arg(FromCore(d.name), QString::fromStdString(d.reason)));
+        for (const MaterialFinding& f : report.material) {
+            const bool error = f.severity == MaterialFinding::Severity::Error;
+            findings.materialErrors += error ? 1 : 0;
+            const QString kind = error ? Tr("błąd") : Tr("uwaga");
+            const QString where = f.line > 0 ? Tr("wiersz %1, %2").arg(f.line).arg(kind) : kind;
+            findings.material.append(Tr("materiał, %1: %2").arg(where, QString::fromStdString(f.message)));
+        }
     } catch (const std::exception& error) {
         findings.refusal = Tr("Nie można odczytać pakietu: %1").arg(QString::fromLocal8Bit(error.what()));
     }
@@ -143,6 +134,10 @@ QString PackSummaryText(const PackFindings& findings)
                        .arg(QLocale(QLocale::Polish, QLocale::Poland).toString(findings.modified, QStringLiteral("dd.MM.yyyy")));
     if (!findings.missing.isEmpty())
         text += Tr(" · brakujących zasobów: %1").arg(findings.missing.size());
+    if (!findings.damaged.isEmpty())
+        text += Tr(" · uszkodzonych: %1").arg(findings.damaged.size());
+    if (findings.materialErrors > 0)
+        text += Tr(" · błędów w materiale: %1").arg(findings.materialErrors);
     return text;
 }
 

@@ -1,6 +1,6 @@
 // A material pack (resource archive) as the host shows it: what a chosen
-// file holds and lacks, checked with the module's own loader the way
-// `sentara check` checks it, and its installation in the module's place.
+// file holds and lacks, checked by the core's pack check as `sentara check`
+// does, and its installation in the module's place.
 #pragma once
 
 #include <QDateTime>
@@ -21,19 +21,25 @@ struct PackFindings {
     int items = 0;
     qint64 bytes = 0;
     QDateTime modified;
-    // The loader's notes on material lines it had to skip or cut.
-    QStringList materialNotes;
     // Pictures and recordings the material names but the archive lacks:
     // "poziom 1, zadanie 2: name".
     QStringList missing;
+    // Entries that are there but do not decode or play: "name: reason".
+    QStringList damaged;
+    // Material lines read otherwise than meant: "wiersz 12, błąd: ...".
+    QStringList material;
+    // How many of `material` are errors (an item lost or mistaken), not
+    // warnings.
+    int materialErrors = 0;
 
-    // Usable and nothing missing or skipped.
-    bool complete() const { return usable && missing.isEmpty() && materialNotes.isEmpty(); }
+    // Usable and nothing missing, damaged or doubtful.
+    bool complete() const { return usable && missing.isEmpty() && damaged.isEmpty() && material.isEmpty(); }
 };
 
 // Opens and checks the pack at `path`. Never throws; a file that cannot be
-// read comes back unusable with the reason.
-PackFindings InspectPack(const QString& path);
+// read comes back unusable with the reason. Without `fullCheck` only the
+// material is read (levels and items), not every picture and recording.
+PackFindings InspectPack(const QString& path, bool fullCheck = true);
 
 // One line for the window: "orv_Sentara.dat · 31 poziomów · 180 zadań ·
 // 30.12.2026", or what is wrong with the pack.

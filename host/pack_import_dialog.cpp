@@ -58,11 +58,18 @@ PackImportDialog::PackImportDialog(const PackFindings& findings, const QString& 
                                                "pokazać bez obrazka albo bez dźwięku.")
                                                 .arg(findings.missing.size()),
                                             this, "#a05000"));
-            if (!findings.materialNotes.isEmpty())
-                layout->addWidget(Paragraph(tr("Wiersze materiału pominięte lub skrócone: %1.")
-                                                .arg(findings.materialNotes.size()),
+            if (!findings.damaged.isEmpty())
+                layout->addWidget(Paragraph(tr("Uszkodzone obrazki lub nagrania: %1; ćwiczenie ich nie pokaże "
+                                               "ani nie odtworzy.")
+                                                .arg(findings.damaged.size()),
                                             this, "#a05000"));
-            lines << findings.missing << findings.materialNotes;
+            if (!findings.material.isEmpty())
+                layout->addWidget(Paragraph(tr("Uwagi do materiału: %1, w tym błędów: %2 (zadania pominięte "
+                                               "lub odczytane inaczej, niż zamierzono).")
+                                                .arg(findings.material.size())
+                                                .arg(findings.materialErrors),
+                                            this, "#a05000"));
+            lines << findings.missing << findings.damaged << findings.material;
             auto* list = new QPlainTextEdit(lines.join(QLatin1Char('\n')), this);
             list->setObjectName(QStringLiteral("packFindings"));
             list->setReadOnly(true);

@@ -32,7 +32,8 @@ TEST(MaterialPack, ACompletePackIsUsableAndCounted)
     testing::WriteSmallPack(path, true);
     const PackFindings findings = InspectPack(path);
     EXPECT_TRUE(findings.complete()) << findings.refusal.toStdString() << findings.missing.join("\n").toStdString()
-                                     << findings.materialNotes.join("\n").toStdString();
+                                     << findings.damaged.join("\n").toStdString()
+                                     << findings.material.join("\n").toStdString();
     EXPECT_EQ(findings.levels, 2);
     EXPECT_EQ(findings.items, 3);
     EXPECT_TRUE(PackSummaryText(findings).startsWith(QStringLiteral("pack.dat · 2 poziomy · 3 zadania · ")))
@@ -54,6 +55,35 @@ TEST(MaterialPack, MissingResourcesAreListedByLevelAndItem)
     EXPECT_TRUE(findings.missing[0].startsWith(QStringLiteral("poziom 1, zadanie 1: "))) << findings.missing[0].toStdString();
     EXPECT_TRUE(findings.missing.join("\n").contains(QStringLiteral("poziom 2, zadanie 1: ")));
     EXPECT_TRUE(PackSummaryText(findings).endsWith(QStringLiteral("brakujących zasobów: 11")));
+}
+
+// A picture that does not decode and a material line that loses its item
+// are findings too, as `sentara check` reports them.
+TEST(MaterialPack, DamagedPicturesAndMaterialErrorsAreFindings)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pack.dat");
+    testing::WriteSmallPack(path, true);
+    std::vector<ArchiveEntry> entries;
+    {
+        RESDATFILE archive(QFile::encodeName(path).toStdString());
+        for (int i = 0; i < static_cast<int>(archive.directory().size()); ++i) {
+            ArchiveEntry entry{archive.directory()[static_cast<std::size_t>(i)].name, {}};
+            archive.ReadEntry(i, entry.data);
+            if (entry.name == "fot\\kot.jpg")
+                entry.data = testing::Bytes("not a picture");
+            if (entry.name == LowerCp1250(kMaterialEntry))
+                entry.data = testing::Bytes(testing::SmallMaterial() + "CWICZENIE x kot\n1. Kot.\n");
+            entries.push_back(std::move(entry));
+        }
+    }
+    WriteArchive(entries, QFile::encodeName(path).toStdString());
+    const PackFindings findings = InspectPack(path);
+    ASSERT_TRUE(findings.usable) << findings.refusal.toStdString();
+    ASSERT_EQ(findings.damaged.size(), 1) << findings.damaged.join("\n").toStdString();
+    EXPECT_TRUE(findings.damaged[0].startsWith(QStringLiteral("fot\\kot.jpg: uszkodzony"))) << findings.damaged[0].toStdString();
+    EXPECT_GE(findings.materialErrors, 1);
+    EXPECT_TRUE(findings.material.join("\n").contains(QStringLiteral("wiersz 10, błąd"))) << findings.material.join("\n").toStdString();
 }
 
 TEST(MaterialPack, UnusableFilesSayWhy)
