@@ -78,8 +78,11 @@ HistoryView::HistoryView(QWidget* parent)
     connect(export_, &QPushButton::clicked, this, &HistoryView::Export);
     connect(report_, &QPushButton::clicked, this, &HistoryView::Report);
     connect(delete_, &QPushButton::clicked, this, [this] {
-        if (const StoredTraining* training = selectedTraining())
-            emit deleteRequested(*training);
+        // A copy: deleting refreshes this view, which replaces the list.
+        if (const StoredTraining* selected = selectedTraining()) {
+            const StoredTraining training = *selected;
+            emit deleteRequested(training);
+        }
     });
     connect(table_, &QTableWidget::itemSelectionChanged, this, &HistoryView::UpdateButtons);
     SetTrainings({}, {});

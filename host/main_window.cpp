@@ -10,6 +10,7 @@
 #include "results_relay.h"
 #include "training_saver.h"
 #include "training_texts.h"
+#include "trash_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +49,9 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, MainWindowP
       settingsPages_(new QStackedWidget),
       history_(new HistoryView),
       chart_(new ProgressChart),
-      status_(new QLabel)
+      trash_(new TrashView),
+      status_(new QLabel),
+      undo_(new QPushButton(tr("Cofnij usunięcie")))
 {
     setWindowTitle(tr("Orvalis – ćwiczenia logopedyczne"));
     modules_->setObjectName(QStringLiteral("modules"));
@@ -61,6 +64,7 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, MainWindowP
     tabs_->addTab(settingsScroll, tr("Ustawienia"));
     tabs_->addTab(history_, tr("Historia"));
     tabs_->addTab(chart_, tr("Postęp"));
+    tabs_->addTab(trash_, tr("Kosz"));
 
     auto* splitter = new QSplitter;
     splitter->addWidget(BuildLeftColumn());
@@ -72,9 +76,17 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, MainWindowP
     // The status line is there from the first moment, so nothing above it
     // moves when the first message arrives.
     statusBar()->addWidget(status_, 1);
+    // Also there from the start, and only enabled while there is something
+    // to undo.
+    undo_->setObjectName(QStringLiteral("undo"));
+    undo_->setEnabled(false);
+    statusBar()->addPermanentWidget(undo_);
     status_->setText(places_.startNotice.isEmpty() ? tr("Wybierz pacjenta i naciśnij „Start”.")
                                                    : places_.startNotice);
 
+    auto* edit = menuBar()->addMenu(tr("Edycja"));
+    auto* undo = edit->addAction(tr("Cofnij usunięcie"), this, &MainWindow::Undo);
+    undo->setShortcut(QKeySequence::Undo);
     auto* help = menuBar()->addMenu(tr("Pomoc"));
     auto* keys = help->addAction(tr("Klawisze terapeuty"), this, &MainWindow::ShowKeys);
     keys->setShortcut(QKeySequence(Qt::Key_F1));
@@ -99,6 +111,11 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, MainWindowP
         UpdateStartButton();
     });
     connect(start_, &QPushButton::clicked, this, &MainWindow::StartTraining);
+    connect(history_, &HistoryView::deleteRequested, this, &MainWindow::DeleteTraining);
+    connect(patients_, &PatientList::deleteRequested, this, &MainWindow::DeletePatient);
+    connect(trash_, &TrashView::restorePatientRequested, this, &MainWindow::RestorePatient);
+    connect(trash_, &TrashView::restoreTrainingRequested, this, &MainWindow::RestoreTraining);
+    connect(undo_, &QPushButton::clicked, this, &MainWindow::Undo);
     connect(pack_, &PackBox::importRequested, this, &MainWindow::ChoosePack);
 
     for (int row = 0; row < static_cast<int>(moduleRows_.size()); ++row) {
@@ -257,6 +274,119 @@ void MainWindow::RefreshHistory()
         trainings = store_.Trainings(patient->id);
     chart_->SetTrainings(trainings);
     history_->SetTrainings(patient ? patient->name : QString(), std::move(trainings));
+    RefreshTrash();
+}
+
+void MainWindow::RefreshTrash()
+{
+    const std::optional<Patient> patient = patients_->current();
+    trash_->Show(store_.DeletedPatients(), patient ? patient->name : QString(),
+                 patient ? store_.DeletedTrainings(patient->id) : std::vector<StoredTraining>{});
+}
+
+bool MainWindow::ConfirmDeletion(const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, tr("Usuwanie"), question, QMessageBox::NoButton, this);
+    box.setInformativeText(tr("Wpis trafi do kosza; można go przywrócić."));
+    QPushButton* remove = box.addButton(tr("Usuń"), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(tr("Anuluj"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.exec();
+    return box.clickedButton() == remove;
+}
+
+void MainWindow::SetLastDeletion(int kind, qint64 id, const QString& what)
+{
+    lastDeletion_ = {kind, id, what};
+    undo_->setEnabled(kind != Deletion::None);
+}
+
+bool MainWindow::DeleteTraining(const StoredTraining& training)
+{
+    const std::optional<Patient> patient = store_.FindPatient(training.patientId);
+    const QString what = tr("trening %1 pacjenta %2").arg(training.trainingNumber).arg(patient ? patient->name : QString());
+    if (training_ || !ConfirmDeletion(tr("Usunąć %1 z %2?").arg(what, StartText(training.record))))
+        return false;
+    if (!store_.DeleteTraining(training.id)) {
+        QMessageBox::critical(this, tr("Usuwanie"), store_.error());
+        return false;
+    }
+    SetLastDeletion(Deletion::OfTraining, training.id, what);
+    RefreshHistory();
+    Say(tr("Usunięto %1 (jest w koszu). Cofnij: Ctrl+Z.").arg(what));
+    return true;
+}
+
+bool MainWindow::DeletePatient(const Patient& patient)
+{
+    const QString what = tr("pacjenta %1").arg(patient.name);
+    if (training_ || !ConfirmDeletion(tr("Usunąć %1 razem z jego treningami?").arg(what)))
+        return false;
+    if (!store_.DeletePatient(patient.id)) {
+        QMessageBox::critical(this, tr("Usuwanie"), store_.error());
+        return false;
+    }
+    SetLastDeletion(Deletion::OfPatient, patient.id, what);
+    patients_->Reload();
+    RefreshHistory();
+    UpdateStartButton();
+    Say(tr("Usunięto %1 (jest w koszu). Cofnij: Ctrl+Z.").arg(what));
+    return true;
+}
+
+bool MainWindow::RestorePatient(const Patient& patient)
+{
+    if (!store_.RestorePatient(patient.id)) {
+        QMessageBox::critical(this, tr("Przywracanie"), store_.error());
+        return false;
+    }
+    if (lastDeletion_.kind == Deletion::OfPatient && lastDeletion_.id == patient.id)
+        SetLastDeletion(Deletion::None, 0, {});
+    patients_->Reload();
+    patients_->Select(patient.id);
+    RefreshHistory();
+    UpdateStartButton();
+    Say(tr("Przywrócono pacjenta %1.").arg(patient.name));
+    return true;
+}
+
+bool MainWindow::RestoreTraining(const StoredTraining& training)
+{
+    if (!store_.RestoreTraining(training.id)) {
+        QMessageBox::critical(this, tr("Przywracanie"), store_.error());
+        return false;
+    }
+    if (lastDeletion_.kind == Deletion::OfTraining && lastDeletion_.id == training.id)
+        SetLastDeletion(Deletion::None, 0, {});
+    RefreshHistory();
+    Say(tr("Przywrócono trening %1.").arg(training.trainingNumber));
+    return true;
+}
+
+bool MainWindow::Undo()
+{
+    const Deletion last = lastDeletion_;
+    bool restored = false;
+    if (last.kind == Deletion::OfTraining) {
+        restored = store_.RestoreTraining(last.id);
+    } else if (last.kind == Deletion::OfPatient) {
+        restored = store_.RestorePatient(last.id);
+        if (restored) {
+            patients_->Reload();
+            patients_->Select(last.id);
+        }
+    } else {
+        return false;
+    }
+    if (!restored) {
+        QMessageBox::critical(this, tr("Cofnij usunięcie"), store_.error());
+        return false;
+    }
+    SetLastDeletion(Deletion::None, 0, {});
+    RefreshHistory();
+    UpdateStartButton();
+    Say(tr("Cofnięto usunięcie: %1.").arg(last.what));
+    return true;
 }
 
 void MainWindow::Say(const QString& text)

@@ -28,6 +28,7 @@ class PackBox;
 class PatientList;
 class PatientSettings;
 class ProgressChart;
+class TrashView;
 
 struct MainWindowPlaces {
     // From the rescue folder alone: packs beside the program, no notice.
@@ -64,6 +65,15 @@ public:
 
     QString statusText() const;
 
+    // Asks, then marks the training (or the patient) deleted; it goes to
+    // "Kosz" and the last deletion can be undone. False when the therapist
+    // said no or the store refused (which is then shown).
+    bool DeleteTraining(const StoredTraining& training);
+    bool DeletePatient(const Patient& patient);
+    // Restores what was deleted last; false when there is nothing to undo.
+    bool Undo();
+    bool canUndo() const { return lastDeletion_.kind != Deletion::None; }
+
     // Trainings that neither the database nor the rescue folder took, kept
     // in memory until they can be saved.
     int unsavedTrainings() const { return static_cast<int>(unsaved_.size()); }
@@ -93,6 +103,20 @@ private:
     QString PackPath(const ModuleLibrary& module) const;
     void KeepUnsaved(const TrainingOwner& owner, std::vector<TrainingRecord> records);
 
+    bool ConfirmDeletion(const QString& question);
+    bool RestorePatient(const Patient& patient);
+    bool RestoreTraining(const StoredTraining& training);
+    void RefreshTrash();
+    void SetLastDeletion(int kind, qint64 id, const QString& what);
+
+    struct Deletion {
+        enum Kind { None, OfPatient, OfTraining };
+        int kind = None;
+        qint64 id = 0;
+        // "trening 3 pacjenta Anna", for the status line.
+        QString what;
+    };
+
     struct UnsavedTraining {
         TrainingOwner owner;
         std::vector<TrainingRecord> records;
@@ -116,7 +140,10 @@ private:
     QStackedWidget* settingsPages_;
     HistoryView* history_;
     ProgressChart* chart_;
+    TrashView* trash_;
     QLabel* status_;
+    QPushButton* undo_;
+    Deletion lastDeletion_;
     std::vector<ModuleLibrary*> moduleRows_;
     std::vector<EmbeddedPanel> panels_;
     std::vector<UnsavedTraining> unsaved_;

@@ -16,12 +16,20 @@ constexpr int kIdRole = Qt::UserRole;
 } // namespace
 
 PatientList::PatientList(TrainingStore& store, QWidget* parent)
-    : QWidget(parent), store_(store), list_(new QListWidget(this)), rename_(new QPushButton(tr("Zmień nazwę…"), this))
+    : QWidget(parent),
+      store_(store),
+      list_(new QListWidget(this)),
+      rename_(new QPushButton(tr("Zmień nazwę…"), this)),
+      delete_(new QPushButton(tr("Usuń…"), this))
 {
-    auto* add = new QPushButton(tr("Dodaj pacjenta…"), this);
+    list_->setObjectName(QStringLiteral("patients"));
+    delete_->setObjectName(QStringLiteral("deletePatient"));
+    auto* add = new QPushButton(tr("Dodaj…"), this);
+    add->setToolTip(tr("Dodaj pacjenta"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
     buttons->addWidget(rename_);
+    buttons->addWidget(delete_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(tr("Pacjenci"), this));
@@ -30,8 +38,13 @@ PatientList::PatientList(TrainingStore& store, QWidget* parent)
 
     connect(add, &QPushButton::clicked, this, &PatientList::AddPatient);
     connect(rename_, &QPushButton::clicked, this, &PatientList::RenamePatient);
+    connect(delete_, &QPushButton::clicked, this, [this] {
+        if (const std::optional<Patient> patient = current())
+            emit deleteRequested(*patient);
+    });
     connect(list_, &QListWidget::currentRowChanged, this, [this] {
         rename_->setEnabled(current().has_value());
+        delete_->setEnabled(current().has_value());
         emit currentChanged();
     });
     connect(list_, &QListWidget::itemDoubleClicked, this, &PatientList::RenamePatient);
@@ -62,6 +75,7 @@ void PatientList::Reload()
     else if (list_->count() > 0)
         list_->setCurrentRow(0);
     rename_->setEnabled(current().has_value());
+    delete_->setEnabled(current().has_value());
     emit currentChanged();
 }
 

@@ -7,6 +7,7 @@
 #include "pack_import_dialog.h"
 #include "progress_chart.h"
 #include "results_relay.h"
+#include "trash_view.h"
 
 #include "qt_printers.h"
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QTest>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
@@ -225,6 +227,90 @@ TEST_F(MainWindowTest, TheKeyCardSitsBesideStartAndF1OpensTheFullList)
     ASSERT_TRUE(answer.seen());
     EXPECT_TRUE(shown.contains("Pause")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("Laptop bez klawisza Pause")) << shown.toStdString();
+}
+
+// Clicks the button with this text in the next message box.
+std::unique_ptr<testing::DialogAnswer<QMessageBox>> Answer(const QString& button)
+{
+    return std::make_unique<testing::DialogAnswer<QMessageBox>>([button](QMessageBox* box) {
+        for (QAbstractButton* candidate : box->buttons()) {
+            if (candidate->text() == button) {
+                candidate->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << button.toStdString() << " in: " << box->text().toStdString();
+        box->reject();
+    });
+}
+
+TEST_F(MainWindowTest, DeletingATrainingAsksFirstAndCanBeUndone)
+{
+    Child<QPushButton>("start")->click();
+    Child<QPushButton>("start")->click();
+    const std::vector<StoredTraining> trainings = store_.Trainings(anna_);
+    ASSERT_EQ(trainings.size(), 2U);
+    auto* table = Child<QTableWidget>("historyTable");
+    auto* trash = window_->findChild<TrashView*>();
+
+    // "Anuluj" is the answer that keeps it.
+    {
+        const auto answer = Answer(QStringLiteral("Anuluj"));
+        EXPECT_FALSE(window_->DeleteTraining(trainings[0]));
+        ASSERT_TRUE(answer->seen());
+    }
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_FALSE(window_->canUndo());
+
+    {
+        // Through the history's own button, on the selected row.
+        const auto answer = Answer(QStringLiteral("Usuń"));
+        table->selectRow(0);
+        Child<QPushButton>("deleteTraining")->click();
+        ASSERT_TRUE(answer->seen());
+    }
+    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 0)->text(), "2");
+    EXPECT_EQ(trash->trainingRows(), 1);
+    EXPECT_TRUE(Child<QPushButton>("undo")->isEnabled());
+    EXPECT_TRUE(window_->statusText().startsWith("Usunięto trening 1 pacjenta Anna")) << window_->statusText().toStdString();
+
+    // Undone: back in the history under its own number, out of the bin.
+    Child<QPushButton>("undo")->click();
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 0)->text(), "1");
+    EXPECT_EQ(trash->trainingRows(), 0);
+    EXPECT_FALSE(window_->canUndo());
+    EXPECT_FALSE(Child<QPushButton>("undo")->isEnabled());
+}
+
+TEST_F(MainWindowTest, ADeletedPatientComesBackFromTheBin)
+{
+    Child<QPushButton>("start")->click();
+    ASSERT_TRUE(store_.AddPatient("Bartek"));
+    {
+        const auto answer = Answer(QStringLiteral("Usuń"));
+        EXPECT_TRUE(window_->DeletePatient({anna_, "Anna"}));
+        ASSERT_TRUE(answer->seen());
+    }
+    auto* patients = Child<QListWidget>("patients");
+    ASSERT_EQ(patients->count(), 1);
+    EXPECT_EQ(patients->item(0)->text(), "Bartek");
+    // No one is picked in the deleted patient's place: Start waits for a choice.
+    EXPECT_FALSE(Child<QPushButton>("start")->isEnabled());
+
+    auto* trash = window_->findChild<TrashView*>();
+    ASSERT_EQ(trash->patientRows(), 1);
+    trash->SelectPatientRow(0);
+    auto* restore = Child<QPushButton>("restorePatient");
+    ASSERT_TRUE(restore->isEnabled());
+    restore->click();
+    EXPECT_EQ(patients->count(), 2);
+    EXPECT_EQ(trash->patientRows(), 0);
+    // Back with the training it had.
+    EXPECT_EQ(Child<QTableWidget>("historyTable")->rowCount(), 1);
+    EXPECT_EQ(store_.TrainingCount(anna_), 1);
+    EXPECT_FALSE(window_->canUndo());
 }
 
 } // namespace
