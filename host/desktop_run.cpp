@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace sentara::host {
 
@@ -47,6 +48,7 @@ int RunDesktop(QApplication& application, const CommandLine& line, const QString
                           {QDir(dataFolder).filePath(QStringLiteral("unsaved")), QCoreApplication::applicationDirPath(),
                            startNotice});
         window.show();
+        QTimer::singleShot(0, &window, &MainWindow::OfferRescuedTrainings);
         result = QApplication::exec();
         window.ReturnPanels();
     }

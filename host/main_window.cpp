@@ -7,6 +7,7 @@
 #include "patient_list.h"
 #include "patient_settings.h"
 #include "progress_chart.h"
+#include "rescue_files.h"
 #include "results_relay.h"
 #include "training_saver.h"
 #include "training_texts.h"
@@ -361,6 +362,47 @@ bool MainWindow::RestoreTraining(const StoredTraining& training)
     RefreshHistory();
     Say(tr("Przywrócono trening %1.").arg(training.trainingNumber));
     return true;
+}
+
+void MainWindow::OfferRescuedTrainings()
+{
+    const RescueScan scan = FindRescueFiles(places_.rescueFolder);
+    if (scan.empty())
+        return;
+    QStringList lines;
+    for (const RescueFile& file : scan.files)
+        lines.append(RescueFileText(file));
+    QString text = scan.files.empty()
+                       ? tr("W folderze %1 są pliki niezapisanych treningów, których nie da się odczytać.")
+                             .arg(QDir::toNativeSeparators(places_.rescueFolder))
+                       : tr("Niezapisane treningi z wcześniejszej pracy programu: %1. Zapisać je teraz w historii?")
+                             .arg(scan.files.size());
+    if (!scan.unreadable.isEmpty())
+        text += QLatin1Char('\n') + tr("Plików nieczytelnych: %1; zostaną odłożone do podfolderu „%2”.")
+                                        .arg(scan.unreadable.size())
+                                        .arg(QLatin1String(kUnreadableFolder));
+    QMessageBox box(QMessageBox::Question, tr("Niezapisane treningi"), text, QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("rescueOffer"));
+    box.setDetailedText((lines + scan.unreadable).join(QLatin1Char('\n')));
+    QPushButton* import = box.addButton(scan.files.empty() ? tr("Odłóż") : tr("Zapisz w historii"),
+                                        QMessageBox::AcceptRole);
+    box.addButton(tr("Później"), QMessageBox::RejectRole);
+    box.setDefaultButton(import);
+    box.exec();
+    if (box.clickedButton() != import) {
+        Say(tr("Niezapisane treningi czekają w folderze %1; program zapyta o nie przy następnym uruchomieniu.")
+                .arg(QDir::toNativeSeparators(places_.rescueFolder)));
+        return;
+    }
+    const RescueImport result = ImportRescueFiles(store_, scan, places_.rescueFolder);
+    patients_->Reload();
+    RefreshHistory();
+    Say(tr("Zapisano w historii niezapisane treningi: %1.").arg(result.imported));
+    if (!result.ok())
+        QMessageBox::warning(this, tr("Niezapisane treningi"),
+                             tr("Nie wszystkie treningi udało się zapisać; pozostałe zostały w folderze i program "
+                                "zapyta o nie ponownie.\n\n%1")
+                                 .arg(result.failures.join(QLatin1Char('\n'))));
 }
 
 bool MainWindow::Undo()

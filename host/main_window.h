@@ -70,6 +70,11 @@ public:
     // said no or the store refused (which is then shown).
     bool DeleteTraining(const StoredTraining& training);
     bool DeletePatient(const Patient& patient);
+    // Trainings left in the rescue folder by an earlier run (the database
+    // would not take them then): lists them and, when the therapist agrees,
+    // stores them in the history. Runs once the window is shown.
+    void OfferRescuedTrainings();
+
     // Restores what was deleted last; false when there is nothing to undo.
     bool Undo();
     bool canUndo() const { return lastDeletion_.kind != Deletion::None; }

@@ -7,6 +7,7 @@
 #include "pack_import_dialog.h"
 #include "progress_chart.h"
 #include "results_relay.h"
+#include "training_saver.h"
 #include "trash_view.h"
 
 #include "qt_printers.h"
@@ -311,6 +312,32 @@ TEST_F(MainWindowTest, ADeletedPatientComesBackFromTheBin)
     EXPECT_EQ(Child<QTableWidget>("historyTable")->rowCount(), 1);
     EXPECT_EQ(store_.TrainingCount(anna_), 1);
     EXPECT_FALSE(window_->canUndo());
+}
+
+// A training the database refused in an earlier run waits in the rescue
+// folder; at the start the window offers it, stores it and moves the file.
+TEST_F(MainWindowTest, RescuedTrainingsAreOfferedAndStored)
+{
+    TrainingRecord record;
+    record.StartTime = 45292.375;
+    record.Correct = 3;
+    record.Total = 4;
+    QString error;
+    const QString file =
+        WriteRescueFile(rescueFolder(), {anna_, 1, "Fake", "Anna"}, store_.path(), record, error);
+    ASSERT_FALSE(file.isEmpty()) << error.toStdString();
+
+    const auto answer = Answer(QStringLiteral("Zapisz w historii"));
+    window_->OfferRescuedTrainings();
+    ASSERT_TRUE(answer->seen());
+    EXPECT_EQ(store_.TrainingCount(anna_), 1);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(Child<QTableWidget>("historyTable")->rowCount(), 1);
+    EXPECT_TRUE(window_->statusText().contains("niezapisane treningi: 1")) << window_->statusText().toStdString();
+
+    // Offered once: nothing is asked the next time.
+    window_->OfferRescuedTrainings();
+    EXPECT_EQ(store_.TrainingCount(anna_), 1);
 }
 
 } // namespace
