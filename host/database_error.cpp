@@ -45,6 +45,17 @@ DatabaseTrouble ClassifySqlite(const QSqlError& error)
 DatabaseTrouble ClassifyPostgreSql(const QSqlError& error)
 {
     const QString state = error.nativeErrorCode();
+    const QString said = error.databaseText();
+    // The server answered, but refused: no use trying again unchanged.
+    // (At connection time QPSQL passes no state, only the server's words.)
+    if (state == QLatin1String("28P01") || state == QLatin1String("28000") ||
+        said.contains(QLatin1String("password authentication failed")) ||
+        said.contains(QLatin1String("no password supplied")) ||
+        (said.contains(QLatin1String("role \"")) && said.contains(QLatin1String("does not exist"))))
+        return DatabaseTrouble::LoginRefused;
+    if (state == QLatin1String("3D000") ||
+        (said.contains(QLatin1String("database \"")) && said.contains(QLatin1String("does not exist"))))
+        return DatabaseTrouble::NoDatabase;
     // Class 08 is a connection exception; 57P01-57P03 a server shutting down
     // or not yet accepting connections. A broken socket comes without a
     // state and only says so in words.
@@ -84,6 +95,14 @@ QString Advice(DatabaseTrouble trouble, const DatabaseLocation& location)
         return QStringLiteral("Brak połączenia z serwerem bazy %1: proszę sprawdzić sieć i czy serwer "
                               "działa, potem spróbować ponownie.")
             .arg(location.display());
+    case DatabaseTrouble::LoginRefused:
+        return QStringLiteral("Serwer odrzucił logowanie: proszę sprawdzić nazwę użytkownika w adresie %1 "
+                              "i hasło w pliku ~/.pgpass (lub w pliku, który wskazuje PGPASSFILE).")
+            .arg(location.display());
+    case DatabaseTrouble::NoDatabase:
+        return QStringLiteral("Na serwerze nie ma bazy „%1”: administrator serwera musi ją utworzyć "
+                              "(createdb) albo adres %2 trzeba poprawić.")
+            .arg(location.database, location.display());
     case DatabaseTrouble::Other:
         break;
     }
@@ -99,7 +118,11 @@ DatabaseTrouble ClassifyError(const QSqlError& error, DatabaseLocation::Engine e
 
 QString ExplainError(const QSqlError& error, const DatabaseLocation& location)
 {
-    QString reason = error.text().trimmed();
+    // The database's own words; the driver's ("Unable to execute
+    // statement") only when there are none.
+    QString reason = error.databaseText().trimmed();
+    if (reason.isEmpty())
+        reason = error.driverText().trimmed();
     const QString advice = Advice(ClassifyError(error, location.engine), location);
     if (advice.isEmpty())
         return reason;

@@ -16,6 +16,8 @@ enum class DatabaseTrouble {
     ReadOnly,     // no right to write the file or its folder
     Busy,         // another program held the database longer than we wait
     ConnectionLost,  // the PostgreSQL server cannot be reached (any more)
+    LoginRefused,    // PostgreSQL: unknown user or wrong password
+    NoDatabase,      // PostgreSQL: the server has no database of that name
 };
 
 DatabaseTrouble ClassifyError(const QSqlError& error, DatabaseLocation::Engine engine);

@@ -191,9 +191,9 @@ int RunDemo(QApplication& application, const CommandLine& line, const QStringLis
     boxes.Start();
 
     TrainingStore store;
-    const QString databasePath = line.databasePath.isEmpty()
-                                     ? QDir(folder).filePath(QStringLiteral("trainings.sqlite"))
-                                     : line.databasePath;
+    // The demo's own file, unless --db names a database (a server, say).
+    const QString databasePath =
+        line.databasePath.isEmpty() ? QDir(folder).filePath(QStringLiteral("trainings.sqlite")) : line.databasePath;
     if (!store.Open(databasePath)) {
         Complain(store.error());
         return 1;
@@ -283,7 +283,7 @@ int RunDemo(QApplication& application, const CommandLine& line, const QStringLis
     if (!saved.ok())
         return 1;
     Say(QStringLiteral("results.json and %1 written (patient %2, training %3)")
-            .arg(databasePath)
+            .arg(store.path())
             .arg(owner.patientId)
             .arg(saved.storedNumbers.isEmpty() ? owner.trainingNumber : saved.storedNumbers.back()));
     catalog.CloseAll();

@@ -2,6 +2,7 @@
 
 #include "main_window.h"
 #include "module_catalog.h"
+#include "rescue_files.h"
 #include "results_relay.h"
 #include "training_store.h"
 
@@ -24,10 +25,17 @@ QString DefaultDatabasePath()
 int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders,
                const QString& startNotice)
 {
-    const QString databasePath = line.databasePath.isEmpty() ? DefaultDatabasePath() : line.databasePath;
-    const QString dataFolder = QFileInfo(databasePath).absolutePath();
+    DatabaseLocation location;
+    QString locationError;
+    if (!DatabaseLocation::Parse(line.databasePath.isEmpty() ? DefaultDatabasePath() : line.databasePath, location,
+                                 locationError)) {
+        QMessageBox::critical(nullptr, QObject::tr("Orvalis"), locationError);
+        return 2;
+    }
+    // A server needs no folder here; a file needs its folder.
+    const QString dataFolder = location.isPostgreSql() ? QString() : QFileInfo(location.path).absolutePath();
     TrainingStore store;
-    if (!QDir().mkpath(dataFolder) || !store.Open(databasePath)) {
+    if ((!dataFolder.isEmpty() && !QDir().mkpath(dataFolder)) || !store.Open(location)) {
         const QString reason = store.error().isEmpty()
                                    ? QObject::tr("Nie można utworzyć folderu %1.").arg(dataFolder)
                                    : store.error();
@@ -44,9 +52,7 @@ int RunDesktop(QApplication& application, const CommandLine& line, const QString
     int result = 0;
     {
         // The modules read their packs beside the program.
-        MainWindow window(catalog, store,
-                          {QDir(dataFolder).filePath(QStringLiteral("unsaved")), QCoreApplication::applicationDirPath(),
-                           startNotice});
+        MainWindow window(catalog, store, {RescueFolderFor(location), QCoreApplication::applicationDirPath(), startNotice});
         window.show();
         QTimer::singleShot(0, &window, &MainWindow::OfferRescuedTrainings);
         result = QApplication::exec();

@@ -19,16 +19,6 @@
 namespace sentara::host {
 namespace {
 
-QString Seconds(float value)
-{
-    return DecimalText(static_cast<double>(value), 1);
-}
-
-QString YesNo(bool yes)
-{
-    return yes ? HistoryView::tr("tak") : HistoryView::tr("nie");
-}
-
 // A patient's name as part of a file name: characters a file name cannot
 // hold become "_".
 QString FileNamePart(const QString& name)
@@ -58,7 +48,10 @@ HistoryView::HistoryView(QWidget* parent)
     report_->setObjectName(QStringLiteral("pdfReport"));
     export_->setObjectName(QStringLiteral("exportCsv"));
     table_->setColumnCount(static_cast<int>(ColumnTitles().size()));
-    table_->setHorizontalHeaderLabels(ColumnTitles());
+    QStringList headers;
+    for (const QString& title : ColumnTitles())
+        headers.append(HeaderText(title));
+    table_->setHorizontalHeaderLabels(headers);
     table_->horizontalHeaderItem(kScore)->setToolTip(ScoreExplanation());
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -90,34 +83,28 @@ HistoryView::HistoryView(QWidget* parent)
 
 QStringList HistoryView::ColumnTitles()
 {
-    return {tr("Nr"),          tr("Data"),          tr("Ustawienie"),  tr("Poziom\nnajniższy"),
-            tr("Poziom\nostatni"), tr("Czas\naktywny"), tr("Czas\npauz"), tr("Ukończony"),
-            tr("Poprawne"),   tr("Błędne"),        tr("Po\nczasie"),  tr("Wynik"),
-            tr("Reakcja [s]\nmin / śr. / maks."),      tr("Przerwany")};
+    return TrainingColumnTitles() << tr("Przerwany (Esc)");
+}
+
+QString HistoryView::HeaderText(const QString& title)
+{
+    // Long titles on two lines, so the table fits a 1366-pixel screen.
+    if (title.size() <= 10)
+        return title;
+    const qsizetype space = title.indexOf(QLatin1Char(' '));
+    return space < 0 ? title : title.left(space) + QLatin1Char('\n') + title.mid(space + 1);
 }
 
 QStringList HistoryView::RowTexts(const StoredTraining& training)
 {
-    const TrainingRecord& r = training.record;
-    QStringList texts = {QString::number(training.trainingNumber),
-                         StartText(r),
-                         StartSettingText(r, training.moduleIdent),
-                         LevelText(r.LevelStart),
-                         LevelText(r.LevelStop),
-                         DurationText(ActiveSeconds(r)),
-                         DurationText(PauseSeconds(r))};
-    if (HasTasks(r)) {
-        texts << YesNo(r.Percent > 0.0) << QString::number(r.Correct) << QString::number(r.Incorrect)
-              << QString::number(r.TimeExp) << DecimalText(static_cast<double>(r.Score), 1)
-              << QStringLiteral("%1 / %2 / %3").arg(Seconds(r.MinReaction), Seconds(r.AvgReaction),
-                                                     Seconds(r.MaxReaction));
-    } else {
-        // The levels of a training without tasks are the record's reset
-        // values, not levels the patient reached.
-        texts[3] = texts[4] = QStringLiteral("—");
-        texts << NoTasksText() << QString() << QString() << QString() << QString() << QString();
+    QStringList texts = TrainingRowTexts(training);
+    if (HasNoTasks(training.record)) {
+        // "bez zadań" stands for the results as a whole: nothing after it
+        // up to the reactions (neither 0 correct nor a 60-second reaction).
+        for (int column = kCompleted + 1; column <= kReactions; ++column)
+            texts[column].clear();
     }
-    texts << YesNo(r.UsrBreak);
+    texts << (training.record.UsrBreak ? tr("tak") : tr("nie"));
     return texts;
 }
 
@@ -132,7 +119,7 @@ void HistoryView::SetTrainings(const QString& patientName, std::vector<StoredTra
     for (int row = 0; row < static_cast<int>(trainings_.size()); ++row) {
         const StoredTraining& training = trainings_[static_cast<std::size_t>(row)];
         const QStringList texts = RowTexts(training);
-        const bool withTasks = HasTasks(training.record);
+        const bool withTasks = !HasNoTasks(training.record);
         for (int column = 0; column < texts.size(); ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             if (column == kNumber)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "training_store.h"
+#include "training_texts.h"
 
 #include <QWidget>
 
@@ -28,7 +29,14 @@ public:
     // to the reactions: the table spans that one text across them.
     static QStringList RowTexts(const StoredTraining& training);
     // Columns of the row texts, for the spans and tooltips.
-    enum Column { kNumber = 0, kCompleted = 7, kScore = 11, kReactions = 12 };
+    enum Column {
+        kNumber = static_cast<int>(TrainingColumn::Number),
+        kCompleted = static_cast<int>(TrainingColumn::Completed),
+        kScore = static_cast<int>(TrainingColumn::Score),
+        kReactions = static_cast<int>(TrainingColumn::Reactions),
+    };
+    // A column title as the table's header shows it (long ones on two lines).
+    static QString HeaderText(const QString& title);
 
     // The training of the selected row, if one is selected.
     const StoredTraining* selectedTraining() const;

@@ -4,6 +4,8 @@
 #include "key_card.h"
 #include "pack_box.h"
 #include "pack_import_dialog.h"
+#include "material_tab.h"
+#include "material_trial.h"
 #include "patient_list.h"
 #include "patient_settings.h"
 #include "progress_chart.h"
@@ -16,9 +18,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -65,6 +69,15 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, MainWindowP
     tabs_->addTab(settingsScroll, tr("Ustawienia"));
     tabs_->addTab(history_, tr("Historia"));
     tabs_->addTab(chart_, tr("Postęp"));
+    const QString packFolder =
+        places_.packFolder.isEmpty() ? QCoreApplication::applicationDirPath() : places_.packFolder;
+    auto* material = new editor::MaterialTab(std::filesystem::path(QFile::encodeName(packFolder).toStdString()) /
+                                             "orv_Sentara.dat");
+    material->SetTrialStarter([this](const std::filesystem::path& pack) {
+        TryMaterial(this, catalog_, store_, patients_->current(), places_.rescueFolder, pack);
+        RefreshHistory();
+    });
+    tabs_->addTab(material, tr("Materiał"));
     tabs_->addTab(trash_, tr("Kosz"));
 
     auto* splitter = new QSplitter;
@@ -306,7 +319,7 @@ bool MainWindow::DeleteTraining(const StoredTraining& training)
 {
     const std::optional<Patient> patient = store_.FindPatient(training.patientId);
     const QString what = tr("trening %1 pacjenta %2").arg(training.trainingNumber).arg(patient ? patient->name : QString());
-    if (training_ || !ConfirmDeletion(tr("Usunąć %1 z %2?").arg(what, StartText(training.record))))
+    if (training_ || !ConfirmDeletion(tr("Usunąć %1 z %2?").arg(what, DateText(training.record.StartTime))))
         return false;
     if (!store_.DeleteTraining(training.id)) {
         QMessageBox::critical(this, tr("Usuwanie"), store_.error());
@@ -517,7 +530,7 @@ void MainWindow::StartTraining()
     for (const int number : outcome.storedNumbers)
         numbers.append(QString::number(number));
     const TrainingRecord& last = records.back();
-    const QString what = HasTasks(last)
+    const QString what = !HasNoTasks(last)
                              ? tr("poprawne %1 z %2, wynik %3")
                                    .arg(last.Correct)
                                    .arg(last.Total)

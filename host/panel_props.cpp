@@ -65,9 +65,11 @@ QWidget* Control(QWidget* panel, const QString& name)
     return panel->findChild<QWidget*>(name);
 }
 
+// As the therapist's input: a hidden or disabled control takes nothing.
+// Hidden counts within the panel, which itself may not be on screen.
 bool Usable(const QWidget* widget)
 {
-    return widget->isEnabled();
+    return widget->isEnabled() && !widget->isHidden();
 }
 
 // Closes the message boxes the panel opens while settings are typed (it

@@ -33,13 +33,12 @@ PropsList ReadPanelProps(QWidget* panel);
 
 // Brings the panel to `props` and returns, one line each, what did not take
 // (an unknown key, a value the panel refused); empty when every enabled
-// control now shows its setting. A disabled control (a row whose box is
-// unticked) cannot be typed into and has no say in a training, so its value
-// is not counted. Check boxes are
-// ticked before numbers are typed and unticked after, since a ticked box
-// enables its row; the whole is repeated once so that couplings between
-// controls settle. A message box the panel shows about a refused value is
-// closed and its text reported.
+// control now shows its setting. A disabled or hidden control (a row whose
+// box is unticked) cannot be typed into and has no say in a training, so
+// its value is not counted. Check boxes are ticked before numbers are typed
+// and unticked after, since a ticked box enables its row; the whole is
+// repeated once so that couplings between controls settle. A message box
+// the panel shows about a refused value is closed and its text reported.
 QStringList ApplyPanelProps(QWidget* panel, const PropsList& props);
 
 } // namespace sentara::host

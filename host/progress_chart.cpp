@@ -82,7 +82,7 @@ void ProgressChart::SetTrainings(const std::vector<StoredTraining>& trainings)
 {
     plotted_.clear();
     for (const StoredTraining& training : trainings) {
-        if (HasTasks(training.record) && DateTimeFromDays(training.record.StartTime).isValid())
+        if (!HasNoTasks(training.record) && DateTimeFromDays(training.record.StartTime).isValid())
             plotted_.push_back(training);
     }
     std::stable_sort(plotted_.begin(), plotted_.end(),
@@ -131,7 +131,7 @@ QString ProgressChart::PointDescription(const StoredTraining& training)
     const TrainingRecord& r = training.record;
     return tr("Trening %1, %2\npoprawne: %3% (%4 z %5), wynik: %6, ostatni poziom: %7")
         .arg(training.trainingNumber)
-        .arg(StartText(r))
+        .arg(DateText(r.StartTime))
         .arg(DecimalText(PercentCorrect(r), 0))
         .arg(r.Correct)
         .arg(r.Total)

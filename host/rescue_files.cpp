@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -207,6 +208,14 @@ bool AlreadyStored(TrainingStore& store, qint64 patientId, const RescueFile& fil
 }
 
 } // namespace
+
+QString RescueFolderFor(const DatabaseLocation& location)
+{
+    const QString base = location.isPostgreSql()
+                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                             : QFileInfo(location.path).absolutePath();
+    return QDir(base).filePath(QStringLiteral("unsaved"));
+}
 
 RescueScan FindRescueFiles(const QString& folder)
 {

@@ -43,6 +43,11 @@ struct RescueScan {
     bool empty() const { return files.empty() && unreadable.isEmpty(); }
 };
 
+// Where the rescue files of a database go: "unsaved" beside an SQLite
+// file; for a server, "unsaved" in this user's data folder on this machine
+// (the server is what could not be reached).
+QString RescueFolderFor(const DatabaseLocation& location);
+
 // The rescue files (*.json) directly in `folder`; a missing folder has none.
 RescueScan FindRescueFiles(const QString& folder);
 

@@ -42,7 +42,7 @@ QString Period(const std::vector<StoredTraining>& trainings)
     }
     if (!first.isValid())
         return QStringLiteral("—");
-    const QString format = QStringLiteral("dd.MM.yyyy");
+    const QString format = QStringLiteral("yyyy-MM-dd");
     return first.date() == last.date() ? first.toString(format)
                                        : QStringLiteral("%1 – %2").arg(first.toString(format), last.toString(format));
 }
@@ -55,13 +55,13 @@ QString TableHtml(const std::vector<StoredTraining>& trainings)
     QString html = QStringLiteral("<table border='1' cellspacing='0' cellpadding='3' width='100%'><tr>");
     for (const QString& title : titles)
         html += QStringLiteral("<th style='white-space:nowrap'>%1</th>")
-                    .arg(title.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+                    .arg(HistoryView::HeaderText(title).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
     html += QStringLiteral("</tr>");
     for (const StoredTraining& training : trainings) {
         const QStringList texts = HistoryView::RowTexts(training).mid(0, titles.size());
         html += QStringLiteral("<tr>");
         for (int column = 0; column < texts.size(); ++column) {
-            if (!HasTasks(training.record) && column == HistoryView::kCompleted) {
+            if (HasNoTasks(training.record) && column == HistoryView::kCompleted) {
                 html += QStringLiteral("<td colspan='%1' align='center'>%2</td>")
                             .arg(HistoryView::kReactions - HistoryView::kCompleted + 1)
                             .arg(texts[column].toHtmlEscaped());
@@ -102,7 +102,7 @@ QImage ChartImage(const std::vector<StoredTraining>& trainings)
 QByteArray TrainingReportPdf(const QString& patientName, const std::vector<StoredTraining>& trainings)
 {
     const auto withTasks = static_cast<int>(std::count_if(trainings.begin(), trainings.end(),
-                                                          [](const StoredTraining& t) { return HasTasks(t.record); }));
+                                                          [](const StoredTraining& t) { return !HasNoTasks(t.record); }));
     QTextDocument document;
     document.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 9));
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart.png")), ChartImage(trainings));

@@ -40,6 +40,20 @@ QString Now()
     return QDateTime::currentDateTime().toString(Qt::ISODate);
 }
 
+// The id of the row just inserted. QPSQL cannot tell it (PostgreSQL rows
+// have no OIDs), so there the INSERT ends in RETURNING id.
+QString Returning(Engine engine)
+{
+    return engine == Engine::PostgreSQL ? QStringLiteral(" RETURNING id") : QString();
+}
+
+qint64 InsertedId(QSqlQuery& query, Engine engine)
+{
+    if (engine == Engine::PostgreSQL)
+        return query.next() ? query.value(0).toLongLong() : 0;
+    return query.lastInsertId().toLongLong();
+}
+
 bool IsUniqueViolation(const QSqlError& error)
 {
     // SQLITE_CONSTRAINT_UNIQUE, or PostgreSQL's unique_violation.
@@ -336,7 +350,7 @@ std::optional<qint64> TrainingStore::AddPatient(const QString& name)
     if (!checked || !Reconnect())
         return std::nullopt;
     QSqlQuery query(Database(connectionName_));
-    query.prepare(QStringLiteral("INSERT INTO patients(name) VALUES (?)"));
+    query.prepare(QStringLiteral("INSERT INTO patients(name) VALUES (?)") + Returning(location_.engine));
     query.addBindValue(*checked);
     if (!query.exec()) {
         if (IsUniqueViolation(query.lastError()))
@@ -345,7 +359,7 @@ std::optional<qint64> TrainingStore::AddPatient(const QString& name)
             Fail(QStringLiteral("Nie można dodać pacjenta „%1”").arg(*checked), query.lastError());
         return std::nullopt;
     }
-    return query.lastInsertId().toLongLong();
+    return InsertedId(query, location_.engine);
 }
 
 bool TrainingStore::RenamePatient(qint64 id, const QString& name)
@@ -573,7 +587,8 @@ std::optional<AddedTraining> TrainingStore::AddTraining(qint64 patientId, const 
             " start_time, work_time, pause_time, host_arg1, host_arg2, level_start, level_stop,"
             " correct, incorrect, total, time_exp, pauses, replays, corrections,"
             " score, min_reaction, max_reaction, avg_reaction, script, props, percent, usr_break)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") +
+                      Returning(location_.engine));
         const QVariant values[] = {
             patientId, added.trainingNumber, NotNull(moduleIdent), Now(),
             r.StartTime, r.WorkTime, r.PauseTime, r.HostArg1, r.HostArg2, r.LevelStart, r.LevelStop,
@@ -589,7 +604,7 @@ std::optional<AddedTraining> TrainingStore::AddTraining(qint64 patientId, const 
             Fail(what, query.lastError());
             return std::nullopt;
         }
-        added.id = query.lastInsertId().toLongLong();
+        added.id = InsertedId(query, location_.engine);
     }
     if (!transaction.Commit(error)) {
         Fail(what, error);
@@ -625,6 +640,23 @@ std::vector<StoredTraining> TrainingStore::Trainings(qint64 patientId)
 std::vector<StoredTraining> TrainingStore::DeletedTrainings(qint64 patientId)
 {
     return ReadTrainings(patientId, true);
+}
+
+std::vector<StoredTraining> TrainingStore::AllDeletedTrainings()
+{
+    std::vector<StoredTraining> trainings;
+    if (!Reconnect())
+        return trainings;
+    QSqlQuery query(Database(connectionName_));
+    if (!query.exec(QStringLiteral("SELECT %1 FROM trainings WHERE deleted_at IS NOT NULL"
+                                   " ORDER BY deleted_at DESC, id DESC")
+                        .arg(QLatin1String(kTrainingColumns)))) {
+        Fail(QStringLiteral("Nie można odczytać usuniętych treningów"), query.lastError());
+        return trainings;
+    }
+    while (query.next())
+        trainings.push_back(ReadTraining(query));
+    return trainings;
 }
 
 } // namespace sentara::host

@@ -114,6 +114,10 @@ public:
     std::vector<StoredTraining> Trainings(qint64 patientId);
     // Deleted trainings of the patient, by number.
     std::vector<StoredTraining> DeletedTrainings(qint64 patientId);
+    // Deleted trainings of every patient, most recently deleted first (for
+    // the bin; a deleted patient's own trainings are listed only when they
+    // were deleted themselves).
+    std::vector<StoredTraining> AllDeletedTrainings();
     // Marks one training deleted; it leaves the history, counts and exports.
     bool DeleteTraining(qint64 trainingId);
     // Brings a deleted training back, under its old number.

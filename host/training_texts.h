@@ -1,46 +1,58 @@
-// How a stored training reads for the therapist: the words and numbers the
-// history, the chart and the report show, in Polish.
+// What one stored training means, in the words the therapist reads in the
+// history, the report and the chart: levels, active and pause time,
+// whether the training counts as completed, answers, score and reactions.
 #pragma once
 
 #include "training_store.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace sentara::host {
 
-// A training the module closed before any task (Esc during the instruction,
-// a level the pack lacks) has no answers to show or to plot.
-bool HasTasks(const TrainingRecord& record);
+// A training in which no task was recorded (Esc during the instruction, a
+// level the pack lacks). It is kept and listed, but has no result to chart.
+bool HasNoTasks(const TrainingRecord& record);
 
-// The value of KEY in a "KEY=VALUE; " settings text, or a null string.
-QString SettingValue(const QString& props, const QString& key);
+// The columns of the history and the report, in order.
+enum class TrainingColumn {
+    Number,
+    Date,
+    Start,
+    LowestLevel,
+    LastLevel,
+    ActiveTime,
+    PauseTime,
+    Completed,
+    Correct,
+    Incorrect,
+    TimedOut,
+    Score,
+    Reactions,
+    Count
+};
 
-// What the training started with, as chosen on the settings panel:
-// "poziom 3" or "zestaw: Owoce i warzywa"; "—" when the settings text does
-// not say. `moduleIdent` is the prefix the panel gives its control names.
-QString StartSettingText(const TrainingRecord& record, const QString& moduleIdent);
+QStringList TrainingColumnTitles();
+// The texts of one training, in column order.
+QStringList TrainingRowTexts(const StoredTraining& training);
+// What the score means, for a tooltip.
+QString ScoreExplanation();
 
-// A level number; 100, the module's "no level recorded", as "—".
-QString LevelText(std::int32_t level);
-
-// Seconds as m:ss (h:mm:ss from an hour on).
-QString DurationText(qint64 seconds);
-// Time spent on tasks: the training's time less its pauses, never below 0.
-qint64 ActiveSeconds(const TrainingRecord& record);
-qint64 PauseSeconds(const TrainingRecord& record);
-
-// Share of correct answers among all answered tasks, 0..100; 0 without tasks.
+// The level as the therapist reads it: 100 (no level recorded) is "—".
+QString LevelText(int level);
+// A duration in days as m:ss, or h:mm:ss from an hour on.
+QString DurationText(double days);
+// Active time: work time less pauses, never below zero.
+double ActiveDays(const TrainingRecord& record);
+// Seconds with one decimal, in the Polish form (4,3).
+QString SecondsText(double seconds);
+// "2024-01-01 09:00", or empty for a time that cannot be read.
+QString DateText(double days);
+// Correct answers of all tasks, as a percentage; 0 without tasks.
 double PercentCorrect(const TrainingRecord& record);
 
 // A number with a Polish decimal comma.
 QString DecimalText(double value, int decimals);
-
-// "01.01.2024 09:00", or an empty text for a start time that is not a date.
-QString StartText(const TrainingRecord& record);
-
-// What −100…100 of the score means, for a tooltip.
-QString ScoreExplanation();
-
 // The marker shown instead of the results of a training without tasks.
 QString NoTasksText();
 

@@ -106,10 +106,10 @@ void TrashView::Show(std::vector<Patient> patients, const QString& patientName, 
     trainingTable_->setRowCount(static_cast<int>(trainings_.size()));
     for (int row = 0; row < static_cast<int>(trainings_.size()); ++row) {
         const StoredTraining& training = trainings_[static_cast<std::size_t>(row)];
-        const QString result = HasTasks(training.record)
+        const QString result = !HasNoTasks(training.record)
                                    ? DecimalText(static_cast<double>(training.record.Score), 1)
                                    : NoTasksText();
-        const QStringList texts = {QString::number(training.trainingNumber), StartText(training.record), result,
+        const QStringList texts = {QString::number(training.trainingNumber), DateText(training.record.StartTime), result,
                                    DeletedText(training.deletedAt)};
         for (int column = 0; column < texts.size(); ++column)
             trainingTable_->setItem(row, column, new QTableWidgetItem(texts[column]));

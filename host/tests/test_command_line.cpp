@@ -18,6 +18,9 @@ TEST(CommandLine, ReadsEveryOption)
     EXPECT_TRUE(line.demo());
     EXPECT_TRUE(line.quick);
     EXPECT_FALSE(line.help);
+    // A server takes the place of the file, with the demo too.
+    EXPECT_EQ(ParseCommandLine({"--demo", "/tmp/o", "--db", "postgresql://t@db:5433/gabinet"}).databasePath,
+              "postgresql://t@db:5433/gabinet");
 }
 
 // The demo stores its training in the database --db names, like the
@@ -46,7 +49,9 @@ TEST(CommandLine, BadArgumentsAreNamedInTheError)
     const Case cases[] = {
         {{"--demo"}, "--demo needs an output folder"},
         {{"--modules"}, "--modules needs a folder"},
-        {{"--db="}, "--db needs a database file, not an empty text"},
+        {{"--db="}, "--db needs a database file or a postgresql:// address, not an empty text"},
+        {{"--db", "postgresql://anna:tajne@db/g"}, "a password does not belong in the database address"},
+        {{"--db", "postgresql://anna@db"}, "postgresql://anna@db names no database"},
         {{"--frobnicate"}, "unknown argument \"--frobnicate\""},
         {{"extra"}, "unknown argument \"extra\""},
         {{"--quick"}, "--quick only applies to --demo"},

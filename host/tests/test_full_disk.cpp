@@ -11,6 +11,7 @@
 #include "main_window.h"
 #include "message_box_watch.h"
 #include "results_relay.h"
+#include "screen_recorder.h"
 #include "training_saver.h"
 
 #include "qt_printers.h"
@@ -21,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -109,6 +112,25 @@ TEST_F(FullDisk, CheckedFilesFailWholeAndKeepTheOldFile)
     QImage back;
     ASSERT_TRUE(back.load(disk_.filePath("screen_001.png")));
     EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), picture);
+}
+
+// The demo's screens: a picture that does not fit is reported and absent.
+TEST_F(FullDisk, AScreenThatDoesNotFitIsAbsent)
+{
+    QLabel window;
+    window.resize(500, 400);
+    QImage noise(500, 400, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 31 + y * 17) % 256, (x * y) % 256, (x ^ (y * 3)) % 256));
+    window.setPixmap(QPixmap::fromImage(noise));
+    window.show();
+    ScreenRecorder screens(&window, disk_.path());
+    Fill();
+    screens.CaptureNow();
+    EXPECT_TRUE(screens.files().isEmpty());
+    EXPECT_TRUE(screens.error().contains("screen_001.png")) << screens.error().toStdString();
+    EXPECT_EQ(Entries(), QStringList{"filler"});
 }
 
 // The database and the rescue folder on the full disk: the record comes

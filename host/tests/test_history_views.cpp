@@ -64,7 +64,7 @@ TEST(HistoryRow, SaysWhatTheRecordMeans)
 {
     const QStringList texts =
         HistoryView::RowTexts(Training(4, 0, 5, 7, QStringLiteral("SentaraCkKategoria=0; SentaraEPoziom=2; ")));
-    const QStringList expected = {"4",        "01.01.2024 09:00", "poziom 2", "2",  "3", "9:15", "0:45", "tak",
+    const QStringList expected = {"4",        "2024-01-01 09:00", "poziom 2", "2",  "3", "9:15", "0:45", "tak",
                                   "5",        "2",                "0",        "12,5",
                                   "1,3 / 3,0 / 7,0", "nie"};
     EXPECT_EQ(texts, expected);
@@ -85,7 +85,7 @@ TEST(HistoryRow, StartSettingLevelNoLevelAndCompletion)
         {"SentaraCBKategoria=Dom; SentaraCkKategoria=1; SentaraEPoziom=5; ", 25, 4, "zestaw: Dom", "25", "tak"},
         {"SentaraCBKategoria=Dom; SentaraCkKategoria=0; SentaraEPoziom=5; ", 5, 4, "poziom 5", "5", "tak"},
         // 100 is the module's "no level at the start of a block".
-        {"", TrainingRecord::kNoLevel, 2, "—", "—", "nie"},
+        {"", TrainingRecord::kNoLevel, 2, "", "—", "nie"},
     };
     for (const Case& c : cases) {
         StoredTraining t = Training(1, 0, 1, c.total, c.props);
@@ -116,17 +116,6 @@ TEST(HistoryRow, ATrainingWithoutTasksIsKeptAndMarked)
     EXPECT_TRUE(table->horizontalHeaderItem(HistoryView::kScore)->toolTip().contains("−100"));
 }
 
-TEST(HistoryTexts, DurationsAndTheActiveTime)
-{
-    EXPECT_EQ(DurationText(0), "0:00");
-    EXPECT_EQ(DurationText(555), "9:15");
-    EXPECT_EQ(DurationText(3725), "1:02:05");
-    TrainingRecord r;
-    r.WorkTime = 30.0 / 86400.0;
-    r.PauseTime = 40.0 / 86400.0;  // a pause counted longer than the training
-    EXPECT_EQ(ActiveSeconds(r), 0);
-}
-
 TEST(ProgressChart, PlotsPercentScoreAndLevelAtTheTrainingDates)
 {
     ProgressChart chart;
@@ -146,7 +135,7 @@ TEST(ProgressChart, PlotsPercentScoreAndLevelAtTheTrainingDates)
     const StoredTraining* hovered = chart.TrainingAt(static_cast<qreal>(first + 6LL * 86400000));
     ASSERT_NE(hovered, nullptr);
     EXPECT_EQ(hovered->trainingNumber, 3);
-    EXPECT_TRUE(ProgressChart::PointDescription(*hovered).startsWith("Trening 3, 08.01.2024 09:00"))
+    EXPECT_TRUE(ProgressChart::PointDescription(*hovered).startsWith("Trening 3, 2024-01-08 09:00"))
         << ProgressChart::PointDescription(*hovered).toStdString();
 }
 
@@ -204,10 +193,10 @@ TEST(TrainingReport, ThePdfNamesThePatientThePeriodAndEveryTraining)
     const QString text = PdfText(path);
     ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text.contains(QStringLiteral("Zofia Żółkiewska"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("01.01.2024 – 08.01.2024"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2024-01-01 – 2024-01-08"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Liczba treningów: 3 (z zadaniami: 2)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("bez zadań"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("08.01.2024 09:00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2024-01-08 09:00"))) << text.toStdString();
 }
 
 TEST(TrainingReport, AnUnwritablePlaceIsReportedAndLeavesNoFile)

@@ -90,6 +90,14 @@ TEST_F(StoreLifecycle, DeletedTrainingComesBackUnderItsNumber)
     EXPECT_TRUE(bin[0].deletedAt.isValid());
     EXPECT_EQ(bin[0].record, Record(2));
 
+    const auto jan = store_.AddPatient(QStringLiteral("Jan"));
+    ASSERT_TRUE(store_.AddTraining(*jan, {}, Record(9)));
+    ASSERT_TRUE(store_.DeleteTraining(store_.Trainings(*jan)[0].id));
+    const std::vector<StoredTraining> all = store_.AllDeletedTrainings();
+    ASSERT_EQ(all.size(), 2U);
+    EXPECT_EQ(all[0].patientId, *jan);  // the latest first
+    EXPECT_EQ(all[1].id, second);
+
     // A number once given is never given again, deleted or not.
     EXPECT_EQ(store_.NextTrainingNumber(anna_), 4);
     EXPECT_EQ(store_.AddTraining(anna_, {}, Record(4))->trainingNumber, 4);

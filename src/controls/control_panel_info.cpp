@@ -161,7 +161,9 @@ void ControlPanel::SetInfoText(int row, std::string_view text)
     if (row < 1 || row > 7)
         return;
     tk::TLabel* label = row == 7 ? Info(InfoLabel::LabelLevelNumber) : Info(kInfoRows[row - 1].value);
-    if (label != nullptr)
+    // Set every second while a task waits: an unchanged text is not
+    // repainted.
+    if (label != nullptr && label->Caption() != text)
         label->SetCaption(text);
 }
 

@@ -118,7 +118,7 @@ TEST(TrainingScreens, SpokenSentenceCutOffAtTheGapThenWholeWithTheAnswer)
         EXPECT_EQ(d.SoundNames(), (std::vector<std::string>{"wav\\Na kanapie śpi_(Urwany).wav",
                                                             "_silence_1_0.wav", "_silence_1_0.wav"}));
         // The reaction time starts once the sentence was heard.
-        EXPECT_DOUBLE_EQ(d.Window().scenario().task.StartTime, TimeOfDay(d.Clock().Now()));
+        EXPECT_DOUBLE_EQ(d.Window().scenario().task.StartTime, d.Clock().Now());
         EXPECT_TRUE(d.Shown("loudspeaker"));
         d.Tick(3);
         d.ClearSounds();
@@ -330,7 +330,8 @@ TEST(TrainingScreens, CaptionOnThePictureInLowerCase)
     });
 }
 
-TEST(TrainingScreens, NumericPadStarAsksForTheTempoThatThenDividesTheCountdowns)
+// The numeric pad star asks for the tempo, which then divides the countdowns.
+TEST(TrainingScreens, StarAsksForTheTempo)
 {
     TrainingArchive archive;
     TrainingDriver driver(archive);

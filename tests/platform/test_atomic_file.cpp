@@ -70,7 +70,8 @@ TEST_F(AtomicFileTest, AFolderThatDoesNotExistIsReportedWithItsReason)
     EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 }
 
-TEST_F(AtomicFileTest, ALinkPlantedWhereTheTemporaryFileGoesIsNeverFollowed)
+// A symbolic link planted where the temporary file goes is never followed.
+TEST_F(AtomicFileTest, PlantedLinkIsNotFollowed)
 {
     // Whatever name the temporary file gets, it is created exclusively: a
     // link at the target itself is replaced, not written through.

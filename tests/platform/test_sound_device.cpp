@@ -93,7 +93,8 @@ TEST(WaveDurationTest, ReadsTheHeader)
         EXPECT_DOUBLE_EQ(WaveDurationSeconds(c.wave), c.seconds) << c.what;
 }
 
-TEST(RecordingSoundDeviceTest, RecordsInOrderAndAdvancesTheFakeClockForSyncPlays)
+// Records the plays in order and advances the fake clock for the ones waited for.
+TEST(RecordingSoundDeviceTest, RecordsAndAdvancesTheClock)
 {
     FakeClock clock;
     ScopedClock installed(clock);

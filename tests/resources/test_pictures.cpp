@@ -196,6 +196,15 @@ TEST(PictureDecodingTest, BitmapWithShortPixelRowsIsRefused)
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0x2B};
     wide.insert(wide.end(), std::begin(header), std::end(header));
     EXPECT_TRUE(DecodeBitmap(wide).isNull());
+    // Also found by the fuzzer: an info header of a size the reader does not
+    // know is read as the old core one (16-bit sizes), here 1 x 30630 pixels
+    // of 24 bits, top down, from a pixel offset far outside the file.
+    const Bytes core = {0x42, 0x4d, 0xf6, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x36, 0x6c, 0x02, 0x03,
+                        0x00, 0x40, 0x60, 0x00, 0x01, 0x00, 0x5a, 0x88, 0x01, 0x00, 0x18, 0x00, 0x00, 0x00,
+                        0x00, 0x00, 0x00, 0x00, 0x7e, 0x00, 0x00, 0x00, 0xce, 0x00, 0x00, 0x3e, 0x00, 0x00,
+                        0x00, 0x04, 0x01, 0x00, 0x5a, 0x88, 0x01, 0x00, 0x18, 0x00, 0x00, 0x00, 0x00, 0x00,
+                        0x00, 0x00, 0x7e, 0x00, 0x00, 0x00, 0xce, 0x00, 0x00, 0x3e, 0x00, 0x33, 0x00, 0x00};
+    EXPECT_TRUE(DecodeBitmap(core).isNull());
 }
 
 class ArchivePictureTest : public ::testing::Test {
@@ -217,7 +226,8 @@ protected:
     PictureHolder holder;
 };
 
-TEST_F(ArchivePictureTest, LoadJpgEntryGivesAnEmptyPictureThenTheDecodedOne)
+// LoadJpgEntry first empties the target, then gives it the decoded picture.
+TEST_F(ArchivePictureTest, LoadJpgEntryEmptiesThenDecodes)
 {
     RESDATFILE archive(folder / "a.dat");
     EXPECT_EQ(archive.LoadJpgEntry(archive.FindEntry("fot\\kot.jpg"), holder), 1);

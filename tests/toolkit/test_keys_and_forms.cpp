@@ -132,6 +132,39 @@ TEST_F(KeyForm, HandlerCanSwallowAKey)
     EXPECT_EQ(downs.size(), 2u);
 }
 
+// Tab moves the focus one stop, in the order given, inside nested panels
+// too (the form sees the key first); a control that is no tab stop, or is
+// switched off, is passed over.
+TEST_F(KeyForm, TabGoesOneStopInTheGivenOrder)
+{
+    auto* panel = new TPanel(&form);
+    panel->SetBounds(0, 30, 200, 100);
+    std::vector<TEdit*> edits;
+    for (int i = 0; i < 4; ++i) {
+        edits.push_back(new TEdit(panel));
+        edits.back()->SetBounds(10 + 40 * i, 10, 30, 20);
+        edits.back()->SetName("E" + std::to_string(i));
+    }
+    edits[1]->SetTabStop(false);
+    EXPECT_FALSE(edits[1]->TabStop());
+    EXPECT_TRUE(edits[2]->TabStop());
+    TControl::SetTabOrder({edits[3], edits[2], edits[1], edits[0]});
+    edits[3]->SetFocus();
+    auto next = [] {
+        PressKey(TControl::FromWidget(QApplication::focusWidget()), vk::Tab);
+        TControl* focused = TControl::FromWidget(QApplication::focusWidget());
+        return focused != nullptr ? focused->Name() : std::string("?");
+    };
+    EXPECT_EQ(next(), "E2");
+    EXPECT_EQ(next(), "E0");
+    edits[3]->SetFocus();
+    edits[2]->SetEnabled(false);
+    EXPECT_EQ(next(), "E0");
+    // A click still gives the focus to a field without a tab stop.
+    edits[1]->SetFocus();
+    EXPECT_TRUE(edits[1]->Focused());
+}
+
 TEST_F(KeyForm, EnterClicksTheDefaultButtonAndEscTheCancelButton)
 {
     auto* apply = new TButton(&form);

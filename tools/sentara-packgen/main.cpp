@@ -39,15 +39,16 @@ int main(int argc, char** argv)
         }
         if (!arg.starts_with("--") || i + 1 >= argc)
             return Fail("unexpected argument \"" + arg + "\"\n" + kUsage);
-        options[arg.substr(2)] = argv[++i];
+        if (!options.emplace(arg.substr(2), argv[++i]).second)
+            return Fail("option " + arg + " is given twice\n" + kUsage);
     }
-    for (const char* required : {"material", "pictures", "stage", "cache", "out"})
-        if (!options.count(required))
-            return Fail(std::string("missing --") + required + "\n" + kUsage);
     for (const auto& [name, value] : options)
         if (name != "material" && name != "pictures" && name != "stage" && name != "cache" && name != "out" &&
             name != "jobs")
             return Fail("unknown option --" + name + "\n" + kUsage);
+    for (const char* required : {"material", "pictures", "stage", "cache", "out"})
+        if (!options.count(required))
+            return Fail(std::string("missing --") + required + "\n" + kUsage);
 
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (options.count("jobs")) {

@@ -28,6 +28,9 @@ std::optional<std::string> TakeOption(std::vector<std::string>& args, std::strin
     const std::string withValue = std::string(option) + "=";
     std::optional<std::string> value;
     for (std::size_t i = 0; i < args.size();) {
+        const bool matches = args[i] == option || args[i].starts_with(withValue);
+        if (matches && value)
+            throw UsageError("option " + std::string(option) + " is given twice");
         if (args[i] == option) {
             if (i + 1 >= args.size())
                 throw UsageError("option " + std::string(option) + " needs a value");
@@ -66,7 +69,7 @@ std::string Utf8(std::string_view cp1250)
     return Cp1250ToUtf8(cp1250);
 }
 
-std::string Escaped(std::string_view utf8)
+std::string Escaped(std::string_view utf8, KeepTabs keepTabs)
 {
     static const char hex[] = "0123456789abcdef";
     std::string out;
@@ -76,7 +79,7 @@ std::string Escaped(std::string_view utf8)
         if (byte == '\n') {
             out += "\\n";
         } else if (byte == '\t') {
-            out += "\\t";
+            out += keepTabs == KeepTabs::Yes ? "\t" : "\\t";
         } else if (byte == '\r') {
             out += "\\r";
         } else if (byte < 0x20 || byte == 0x7f) {
@@ -159,10 +162,30 @@ void WriteStdout(std::string_view text)
     WriteStdout(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
+std::filesystem::path RegularFileTarget(const std::filesystem::path& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status link = fs::symlink_status(path, error);
+    if (error || link.type() == fs::file_type::not_found || link.type() == fs::file_type::regular)
+        return path;
+    const fs::path target = link.type() == fs::file_type::symlink ? fs::weakly_canonical(path, error) : path;
+    const fs::file_status status = fs::status(target, error);
+    if (!error && (status.type() == fs::file_type::regular || status.type() == fs::file_type::not_found))
+        return target;
+    const char* kind = status.type() == fs::file_type::directory ? "a folder"
+                       : status.type() == fs::file_type::fifo    ? "a FIFO"
+                       : status.type() == fs::file_type::socket  ? "a socket"
+                       : status.type() == fs::file_type::character || status.type() == fs::file_type::block
+                           ? "a device"
+                           : "not a plain file";
+    throw CliError("cannot write " + Shown(path) + ": not a regular file (" + kind + ")");
+}
+
 void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {
     std::string error;
-    if (!WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+    if (!WriteFileAtomically(RegularFileTarget(path), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                              &error))
         throw CliError(error);
 }

@@ -54,7 +54,9 @@ std::string Utf8(std::string_view cp1250);
 // A UTF-8 text with its control characters written out ("\n", "\t", "\r",
 // "\x1b", and C1 controls as "\u0085"), so that a name from a file can
 // neither start a line of its own nor send commands to the terminal.
-std::string Escaped(std::string_view utf8);
+// Tabs may be kept for texts laid out with them (log lines).
+enum class KeepTabs { No, Yes };
+std::string Escaped(std::string_view utf8, KeepTabs keepTabs = KeepTabs::No);
 
 // One line "sentara: <command>: <text>" on standard error, escaped.
 void Warn(std::string_view text);
@@ -76,6 +78,12 @@ void WriteStdout(std::string_view text);
 // once all is on disk, so a failure never leaves a partial file; CliError
 // with the step and the reason on failure.
 void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// Where a file written whole should go: `path` itself when nothing or a
+// regular file stands there, the file a link points to when it is a link to
+// one. CliError for anything else (a device such as /dev/stdout, a FIFO, a
+// folder): the file would be renamed over it and replace it.
+std::filesystem::path RegularFileTarget(const std::filesystem::path& path);
 
 // Opens an archive for a command. The commands work on the records that can
 // be read, as the module does: damage is said on standard error (which

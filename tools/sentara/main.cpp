@@ -44,6 +44,8 @@ bool IsHelp(const std::string& arg)
     return arg == "--help" || arg == "-h";
 }
 
+const std::string kToolUsage = "(usage: sentara COMMAND [ARGUMENTS] | --help | --version)";
+
 bool IsVersion(const std::string& arg)
 {
     return arg == "--version" || arg == "-V";
@@ -83,24 +85,24 @@ const Command* FindCommand(std::string_view name)
 int Main(const std::vector<std::string>& arguments)
 {
     if (arguments.empty())
-        return Fail("no command given (try 'sentara --help')");
+        return Fail("no command given " + kToolUsage);
     if (IsHelp(arguments[0]) || arguments[0] == "help") {
         if (arguments.size() > 1)
-            return Fail("unexpected argument " + arguments[1] + " after " + arguments[0]);
+            return Fail("unexpected argument " + arguments[1] + " after " + arguments[0] + " " + kToolUsage);
         PrintToolHelp(stdout);
         return 0;
     }
     if (IsVersion(arguments[0])) {
         if (arguments.size() > 1)
-            return Fail("unexpected argument " + arguments[1] + " after " + arguments[0]);
+            return Fail("unexpected argument " + arguments[1] + " after " + arguments[0] + " " + kToolUsage);
         std::printf("sentara %s\n", SENTARA_VERSION);
         return 0;
     }
     if (arguments[0].starts_with("-"))
-        return Fail("unknown option " + arguments[0] + " (try 'sentara --help')");
+        return Fail("unknown option " + arguments[0] + " " + kToolUsage);
     const Command* command = FindCommand(arguments[0]);
     if (command == nullptr)
-        return Fail("unknown command '" + arguments[0] + "' (try 'sentara --help')");
+        return Fail("unknown command '" + arguments[0] + "' " + kToolUsage);
     std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     if (std::any_of(rest.begin(), rest.end(), IsHelp)) {
         PrintCommandHelp(*command);

@@ -103,6 +103,30 @@ TEST(Speech, FailuresSayWhatWentWrong)
     }
 }
 
+// The synthesiser's files go into the work folder under names another user
+// could guess, so the folder must be this user's alone; a link in its place
+// is not followed.
+TEST(Speech, WorkFolderMustBePrivate)
+{
+    const TempFolder base;
+    fs::create_directories(base.path() / "elsewhere");
+    fs::create_directory_symlink(base.path() / "elsewhere", base.path() / "link");
+    fs::create_directories(base.path() / "shared");
+    fs::permissions(base.path() / "shared", fs::perms::all);
+    for (const char* name : {"link", "shared"}) {
+        try {
+            const Speaker speaker(SpeechSettings{}, base.path() / name);
+            ADD_FAILURE() << name << " was taken as a work folder";
+        } catch (const SpeechError& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(base.path() / "elsewhere"));
+
+    const Speaker speaker(SpeechSettings{}, base.path() / "fresh");
+    EXPECT_EQ(fs::status(base.path() / "fresh").permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
 TEST(Speech, SpeakAllKeepsTheOrderOfTheTexts)
 {
     const TempFolder work;

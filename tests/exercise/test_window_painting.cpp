@@ -1,7 +1,9 @@
-// Feedback reaches the screen before the sounds that follow it: nothing is
-// painted while a sound is played and waited for, so what a step shows must
-// be painted before its sound starts. The driver runs no event loop between
-// its steps, so every paint seen here was made by the window itself.
+// What the exercise window paints, and when. Feedback reaches the screen
+// before the sounds that follow it: nothing is painted while a sound is
+// played and waited for, so what a step shows must be painted before its
+// sound starts. The driver runs no event loop between its steps, so every
+// paint seen there was made by the window itself. A task waiting for its
+// judgement paints nothing.
 #include "training_driver.h"
 #include "training_steps.h"
 
@@ -89,6 +91,23 @@ bool WaitUntilExposed(TSentaraFormMain& window)
     return handle != nullptr && handle->isExposed();
 }
 
+// Counts every paint of any widget while it lives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(int& count) : count_(count) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count_ += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+private:
+    int& count_;
+};
+
 // The position of the first sound of that name played at or after `from`.
 long SoundIndex(const std::vector<std::string>& sounds, const std::string& name, std::size_t from = 0)
 {
@@ -139,6 +158,31 @@ INSTANTIATE_TEST_SUITE_P(
         FeedbackCase{"wrong: the text", 'w', "ŹLE!", "prawidłowe wykonanie.wav"},
         FeedbackCase{"wrong: the announcement", 'w', "PRAWIDŁOWE WYKONANIE", "prawidłowe wykonanie.wav"},
         FeedbackCase{"wrong: the sentence", 'w', "Na kanapie śpi kot .", "wav\\Na kanapie śpi kot_(Caly).wav"}));
+
+// A task waiting for the judgement ticks once a second and nothing on the
+// screen changes (the information panel shows only the level by default):
+// nothing is painted, although the tick sets the panel's texts each time.
+TEST(IdlePainting, WaitingTaskPaintsNothing)
+{
+    TrainingArchive archive;
+    TrainingDriver driver(archive);
+    driver.Run([](TrainingDriver& d) {
+        ASSERT_TRUE(WaitUntilExposed(d.Window()));
+        ASSERT_TRUE(d.TickUntilState(kAnswering));
+        // What the task's start changed is painted first.
+        d.Tick();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        int paints = 0;
+        PaintCounter counter(paints);
+        for (int second = 0; second < 5; ++second) {
+            d.Tick();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(d.State(), kAnswering);
+        EXPECT_EQ(paints, 0);
+    });
+}
 
 } // namespace
 } // namespace sentara::testing

@@ -1,0 +1,15 @@
+// The material check's findings in the words the therapist reads: the
+// check writes English for the command line, the editor shows Polish.
+#pragma once
+
+#include "model/material_check.h"
+
+#include <string>
+
+namespace sentara::editor {
+
+// The Polish text of a finding (UTF-8). A finding the table does not know
+// gets a general Polish sentence by its severity, never the English one.
+std::string PolishFindingText(const MaterialFinding& finding);
+
+} // namespace sentara::editor
