@@ -5,6 +5,8 @@
 #include "polish_ui.h"
 #include "sound_output.h"
 
+#include "platform/runtime_folder.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -48,6 +50,9 @@ int main(int argc, char** argv)
     // Before any module loads: the audio libraries read the choice at
     // their start.
     const QString soundNotice = PrepareSoundOutput(SystemSoundProbe());
+    // Qt warns at every start without a runtime folder; run as root or from
+    // a plain shell there is none, so the program makes a private one.
+    sentara::EnsureRuntimeFolder();
 
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Sentara"));

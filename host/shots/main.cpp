@@ -15,6 +15,7 @@
 #include "training_store.h"
 
 #include "resources/archive_writer.h"
+#include "platform/runtime_folder.h"
 #include "platform/text.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
+    sentara::EnsureRuntimeFolder();
     QApplication application(argc, argv);
     UsePolish(application);
     const QStringList arguments = QCoreApplication::arguments().mid(1);

@@ -25,9 +25,11 @@ struct HostRun {
 };
 
 // The quick demo of the real module runs about a minute of training time.
-HostRun RunHost(const QStringList& arguments, int timeoutMs = 60000)
+HostRun RunHost(const QStringList& arguments, int timeoutMs = 60000,
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ORVALIS_HOST_EXE), arguments);
     HostRun run;
     if (!process.waitForFinished(timeoutMs)) {
@@ -154,6 +156,20 @@ TEST(DemoRun, HelpAndBadArguments)
         EXPECT_EQ(bad.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(bad.err.contains("Usage: orvalis-host")) << bad.err.toStdString();
     }
+}
+
+// Run from a plain shell or as root there is no runtime folder; the host
+// makes its own instead of Qt printing a warning about it.
+TEST(DemoRun, SaysNothingAboutAMissingRuntimeFolder)
+{
+    QTemporaryDir out;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const HostRun run = RunHost({"--demo", out.path(), "--quick", "--modules", testing::FakeFolder("good")}, 60000,
+                                environment);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("XDG_RUNTIME_DIR")) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains("XDG_RUNTIME_DIR")) << run.out.toStdString();
 }
 
 TEST(DemoRun, StoresInTheDatabaseGivenWithDb)
