@@ -1,8 +1,8 @@
 // orvalis-host-shots OUTDIR [--modules DIR]: pictures of the host's window
-// at 1366x768 with two sample patients, for looking at the layout without a
-// display. Writes main.png (settings), history.png, chart.png, keys.png,
-// import.png (the pack beside the program) and import-missing.png (a pack
-// that lacks its pictures and recordings), and report.pdf of the first
+// at 1366x768 with sample patients, for looking at the layout without a
+// display. Writes main.png (settings), history.png, chart.png, trash.png,
+// keys.png, import.png (the pack beside the program), import-missing.png (a
+// pack that lacks its pictures and recordings) and report.pdf of the first
 // patient.
 #include "history_view.h"
 #include "key_card.h"
@@ -103,6 +103,11 @@ int main(int argc, char** argv)
                 {7, 7, 10, 4, 33.3F}, {9, 9, 11, 5, 52.0F}, {14, 10, 12, 6, 61.5F}};
     for (const auto& row : rows)
         store.AddTraining(anna, QStringLiteral("Sentara"), Record(row.day, row.correct, row.total, row.level, row.score));
+    // Something in the bin: a third patient and one of Anna's trainings.
+    if (const auto ewa = store.AddPatient(QStringLiteral("Ewa Zielińska")))
+        store.DeletePatient(*ewa);
+    if (const auto extra = store.AddTraining(anna, QStringLiteral("Sentara"), Record(15, 2, 9, 5, -40.0F)))
+        store.DeleteTraining(extra->id);
 
     ModuleCatalog catalog;
     catalog.LoadFrom({modules}, &application, QGuiApplication::primaryScreen());
@@ -114,10 +119,18 @@ int main(int argc, char** argv)
         window.resize(1366, 768);
         window.show();
         auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabs"));
-        const char* names[] = {"main.png", "history.png", "chart.png"};
-        for (int tab = 0; tab < 3; ++tab) {
-            tabs->setCurrentIndex(tab);
-            failures += Save(&window, outDir.filePath(QLatin1String(names[tab]))) ? 0 : 1;
+        const std::pair<QString, const char*> pages[] = {
+            {QStringLiteral("Ustawienia"), "main.png"},
+            {QStringLiteral("Historia"), "history.png"},
+            {QStringLiteral("Postęp"), "chart.png"},
+            {QStringLiteral("Kosz"), "trash.png"},
+        };
+        for (const auto& [title, file] : pages) {
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                if (tabs->tabText(tab) == title)
+                    tabs->setCurrentIndex(tab);
+            }
+            failures += Save(&window, outDir.filePath(QLatin1String(file))) ? 0 : 1;
         }
 
         // The report of the patient shown, as "Raport PDF…" writes it.
