@@ -187,6 +187,36 @@ TEST_F(MainWindowTest, ImportInstallsThePackKeepsTheOldOneAndStartsTheModuleAgai
     EXPECT_EQ(store_.TrainingCount(anna_), 1);
 }
 
+// The check passed but the module will not start with the new pack: the
+// pack it worked with is put back and the module started with that.
+TEST_F(MainWindowTest, APackTheModuleRefusesGivesWayToThePreviousOne)
+{
+    ASSERT_TRUE(QDir().mkpath(packFolder()));
+    const QString target = QDir(packFolder()).filePath("orv_Fake.dat");
+    const QString chosen = dir_.filePath("chosen.dat");
+    testing::WriteSmallPack(target, false);
+    testing::WriteSmallPack(chosen, true);
+    // The fake refuses while a backup lies beside its pack, i.e. right after
+    // an install, and starts again once the backup is back in place.
+    qputenv("FAKE_INIT_REFUSE_IF", QFile::encodeName(target + ".bak"));
+    const auto installAnswer = std::make_unique<testing::DialogAnswer<PackImportDialog>>(
+        [](PackImportDialog* dialog) { dialog->installButton()->click(); });
+    MessageBoxWatch boxes(10);
+    boxes.Start();
+    window_->ImportPackFrom(chosen);
+    boxes.Stop();
+    qunsetenv("FAKE_INIT_REFUSE_IF");
+
+    ASSERT_TRUE(installAnswer->seen());
+    EXPECT_FALSE(InspectPack(target).complete());  // the old, incomplete pack
+    EXPECT_FALSE(QFile::exists(target + ".bak"));
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_TRUE(boxes.messages()[0].contains("przywrócono poprzedni")) << boxes.messages()[0].toStdString();
+    EXPECT_TRUE(Child<QPushButton>("start")->isEnabled());
+    Child<QPushButton>("start")->click();
+    EXPECT_EQ(store_.TrainingCount(anna_), 1);
+}
+
 TEST_F(MainWindowTest, AnUnusablePackCannotBeInstalled)
 {
     const QString chosen = dir_.filePath("broken.dat");
