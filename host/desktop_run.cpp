@@ -23,7 +23,7 @@ QString DefaultDatabasePath()
 }
 
 int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders,
-               const QString& startNotice)
+               const QString& soundNotice)
 {
     DatabaseLocation location;
     QString locationError;
@@ -52,7 +52,7 @@ int RunDesktop(QApplication& application, const CommandLine& line, const QString
     int result = 0;
     {
         // The modules read their packs beside the program.
-        MainWindow window(catalog, store, {RescueFolderFor(location), QCoreApplication::applicationDirPath(), startNotice});
+        MainWindow window(catalog, store, {RescueFolderFor(location), QCoreApplication::applicationDirPath(), soundNotice});
         window.show();
         QTimer::singleShot(0, &window, &MainWindow::OfferRescuedTrainings);
         result = QApplication::exec();

@@ -95,8 +95,15 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, MainWindowP
     undo_->setObjectName(QStringLiteral("undo"));
     undo_->setEnabled(false);
     statusBar()->addPermanentWidget(undo_);
-    status_->setText(places_.startNotice.isEmpty() ? tr("Wybierz pacjenta i naciśnij „Start”.")
-                                                   : places_.startNotice);
+    status_->setText(tr("Wybierz pacjenta i naciśnij „Start”."));
+    if (!places_.soundNotice.isEmpty()) {
+        // The notice stays as a short mark at the right; its full text is
+        // the status line's first message (see the end).
+        auto* mark = new QLabel(tr("bez dźwięku"));
+        mark->setObjectName(QStringLiteral("soundNoticeMark"));
+        mark->setToolTip(places_.soundNotice);
+        statusBar()->addPermanentWidget(mark);
+    }
 
     auto* edit = menuBar()->addMenu(tr("Edycja"));
     auto* undo = edit->addAction(tr("Cofnij usunięcie"), this, &MainWindow::Undo);
@@ -142,6 +149,9 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, MainWindowP
     RefreshHistory();
     UpdateStartButton();
     UpdatePackBox();
+    // Said once, after what the start itself reports.
+    if (!places_.soundNotice.isEmpty())
+        Say(places_.soundNotice);
     resize(1200, 700);
 }
 

@@ -33,7 +33,7 @@ class TrashView;
 struct MainWindowPlaces {
     // From the rescue folder alone: packs beside the program, no notice.
     MainWindowPlaces(QString rescue = {}, QString pack = {}, QString notice = {})
-        : rescueFolder(std::move(rescue)), packFolder(std::move(pack)), startNotice(std::move(notice))
+        : rescueFolder(std::move(rescue)), packFolder(std::move(pack)), soundNotice(std::move(notice))
     {
     }
     // Receives trainings the database would not take.
@@ -41,8 +41,9 @@ struct MainWindowPlaces {
     // Where the modules read their packs (orv_<Ident>.dat); empty: the
     // program's own folder, where the modules look.
     QString packFolder;
-    // Shown once in the status line at the start (e.g. no sound device).
-    QString startNotice;
+    // That the exercise runs without sound (no sound device), or empty:
+    // said once in the status line at the start, and marked beside it.
+    QString soundNotice;
 };
 
 class MainWindow : public QMainWindow {

@@ -128,6 +128,21 @@ TEST_F(MainWindowTest, NothingMovesWhenTheFirstMessageArrives)
     EXPECT_EQ(place("modules"), modulesBefore);
 }
 
+// Without a sound device the window says so once, after what the start
+// itself reports, and keeps a mark of it.
+TEST_F(MainWindowTest, NoSoundIsSaidOnceAtTheStart)
+{
+    window_.reset();
+    const QString notice = QStringLiteral("Nie znaleziono urządzenia dźwiękowego: ćwiczenie będzie działać bez dźwięku.");
+    window_ = std::make_unique<MainWindow>(catalog_, store_, MainWindowPlaces{rescueFolder(), packFolder(), notice});
+    EXPECT_EQ(window_->statusText(), notice);
+    auto* mark = Child<QLabel>("soundNoticeMark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->toolTip(), notice);
+    Child<QPushButton>("start")->click();
+    EXPECT_TRUE(window_->statusText().startsWith("Zapisano trening 1"));
+}
+
 TEST_F(MainWindowTest, ATrainingTheDatabaseRefusesIsShownToTheUserAndKeptInAFile)
 {
     {
