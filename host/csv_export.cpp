@@ -1,7 +1,7 @@
 #include "csv_export.h"
 
 #include "checked_file.h"
-#include "panel_props.h"
+#include "props_text.h"
 #include "settings_words.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
-// A module's settings as the "key=value; " text its results carry (Props),
-// read from and applied to its settings panel through the panel's own
-// controls, found by their object names.
+// A module's settings (the "key=value; " pairs of props_text.h) read from
+// and applied to its settings panel through the panel's own controls, found
+// by their object names.
 //
 // Applying works as a therapist would: a check box or radio button is
 // clicked, a list gets a new selection, an edit is entered, typed into and
@@ -8,23 +8,13 @@
 // directly: the edit bound to it carries the same number and moves it.
 #pragma once
 
-#include <QList>
-#include <QPair>
-#include <QString>
+#include "props_text.h"
+
 #include <QStringList>
 
 class QWidget;
 
 namespace sentara::host {
-
-using PropsList = QList<QPair<QString, QString>>;
-
-// "K1=V1; K2=V2; " as pairs, in order. Text without "=" is skipped.
-PropsList ParseProps(const QString& text);
-// The pairs as "K1=V1; K2=V2; ".
-QString PropsText(const PropsList& props);
-// The value of `key`, or a null string.
-QString PropsValue(const PropsList& props, const QString& key);
 
 // The settings the panel's controls hold now: every named edit, list, check
 // box, radio button and radio group, sorted by key. Spinners are left out

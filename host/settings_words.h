@@ -8,7 +8,7 @@
 // hidden from the reader.
 #pragma once
 
-#include "panel_props.h"
+#include "props_text.h"
 
 #include <QString>
 

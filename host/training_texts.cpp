@@ -1,6 +1,6 @@
 #include "training_texts.h"
 
-#include "panel_props.h"
+#include "props_text.h"
 #include "settings_words.h"
 
 #include <QCoreApplication>

@@ -103,7 +103,10 @@ bool PostgresServer::Start()
         why_ = QStringLiteral("Qt has no QPSQL driver (Debian package libqt6sql6-psql)");
         return false;
     }
-    root_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/sentara-pg-XXXXXX"));
+    // Run as root, the server user must reach the folder: /tmp is open to
+    // all, where a TMPDIR under /root would not be.
+    const QString temporary = geteuid() == 0 ? QStringLiteral("/tmp") : QDir::tempPath();
+    root_ = std::make_unique<QTemporaryDir>(temporary + QStringLiteral("/sentara-pg-XXXXXX"));
     if (!root_->isValid()) {
         why_ = QStringLiteral("no temporary folder");
         return false;
