@@ -328,6 +328,18 @@ TEST_F(MainWindowTest, DeletingATrainingAsksFirstAndCanBeUndone)
     EXPECT_EQ(trash->trainingRows(), 0);
     EXPECT_FALSE(window_->canUndo());
     EXPECT_FALSE(Child<QPushButton>("undo")->isEnabled());
+
+    // Or from the bin, by its own button.
+    {
+        const auto answer = Answer(QStringLiteral("Usuń"));
+        EXPECT_TRUE(window_->DeleteTraining(trainings[1]));
+    }
+    ASSERT_EQ(trash->trainingRows(), 1);
+    trash->SelectTrainingRow(0);
+    Child<QPushButton>("restoreTraining")->click();
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(trash->trainingRows(), 0);
+    EXPECT_FALSE(window_->canUndo());
 }
 
 TEST_F(MainWindowTest, ADeletedPatientComesBackFromTheBin)
