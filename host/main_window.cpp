@@ -63,22 +63,7 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, MainWindowP
     start_->setObjectName(QStringLiteral("start"));
     status_->setObjectName(QStringLiteral("statusText"));
     tabs_->setObjectName(QStringLiteral("tabs"));
-    auto* settingsScroll = new QScrollArea;
-    settingsScroll->setWidget(settingsPages_);
-    settingsScroll->setWidgetResizable(true);
-    tabs_->addTab(settingsScroll, tr("Ustawienia"));
-    tabs_->addTab(history_, tr("Historia"));
-    tabs_->addTab(chart_, tr("Postęp"));
-    const QString packFolder =
-        places_.packFolder.isEmpty() ? QCoreApplication::applicationDirPath() : places_.packFolder;
-    auto* material = new editor::MaterialTab(std::filesystem::path(QFile::encodeName(packFolder).toStdString()) /
-                                             "orv_Sentara.dat");
-    material->SetTrialStarter([this](const std::filesystem::path& pack) {
-        TryMaterial(this, catalog_, store_, patients_->current(), places_.rescueFolder, pack);
-        RefreshHistory();
-    });
-    tabs_->addTab(material, tr("Materiał"));
-    tabs_->addTab(trash_, tr("Kosz"));
+    BuildTabs();
 
     auto* splitter = new QSplitter;
     splitter->addWidget(BuildLeftColumn());
@@ -87,31 +72,8 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, MainWindowP
     splitter->setSizes({340, 1020});
     setCentralWidget(splitter);
 
-    // The status line is there from the first moment, so nothing above it
-    // moves when the first message arrives.
-    statusBar()->addWidget(status_, 1);
-    // Also there from the start, and only enabled while there is something
-    // to undo.
-    undo_->setObjectName(QStringLiteral("undo"));
-    undo_->setEnabled(false);
-    statusBar()->addPermanentWidget(undo_);
-    status_->setText(tr("Wybierz pacjenta i naciśnij „Start”."));
-    if (!places_.soundNotice.isEmpty()) {
-        // The notice stays as a short mark at the right; its full text is
-        // the status line's first message (see the end).
-        auto* mark = new QLabel(tr("bez dźwięku"));
-        mark->setObjectName(QStringLiteral("soundNoticeMark"));
-        mark->setToolTip(places_.soundNotice);
-        statusBar()->addPermanentWidget(mark);
-    }
-
-    auto* edit = menuBar()->addMenu(tr("Edycja"));
-    auto* undo = edit->addAction(tr("Cofnij usunięcie"), this, &MainWindow::Undo);
-    undo->setShortcut(QKeySequence::Undo);
-    auto* help = menuBar()->addMenu(tr("Pomoc"));
-    auto* keys = help->addAction(tr("Klawisze terapeuty"), this, &MainWindow::ShowKeys);
-    keys->setShortcut(QKeySequence(Qt::Key_F1));
-    keys->setShortcutContext(Qt::ApplicationShortcut);
+    BuildStatusLine();
+    BuildMenus();
 
     for (const auto& module : catalog_.modules())
         AddModule(*module);
@@ -120,24 +82,7 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, MainWindowP
         Say(tr("Nie znaleziono modułów ćwiczeń."));
     }
 
-    connect(modules_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            settingsPages_->setCurrentIndex(row);
-        UpdateStartButton();
-        UpdatePackBox();
-    });
-    connect(patients_, &PatientList::currentChanged, this, [this] {
-        ShowPatientSettings();
-        RefreshHistory();
-        UpdateStartButton();
-    });
-    connect(start_, &QPushButton::clicked, this, &MainWindow::StartTraining);
-    connect(history_, &HistoryView::deleteRequested, this, &MainWindow::DeleteTraining);
-    connect(patients_, &PatientList::deleteRequested, this, &MainWindow::DeletePatient);
-    connect(trash_, &TrashView::restorePatientRequested, this, &MainWindow::RestorePatient);
-    connect(trash_, &TrashView::restoreTrainingRequested, this, &MainWindow::RestoreTraining);
-    connect(undo_, &QPushButton::clicked, this, &MainWindow::Undo);
-    connect(pack_, &PackBox::importRequested, this, &MainWindow::ChoosePack);
+    Connect();
 
     for (int row = 0; row < static_cast<int>(moduleRows_.size()); ++row) {
         if (moduleRows_[static_cast<std::size_t>(row)]->ready()) {
@@ -158,6 +103,80 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, MainWindowP
 MainWindow::~MainWindow()
 {
     ReturnPanels();
+}
+
+void MainWindow::Connect()
+{
+    connect(modules_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            settingsPages_->setCurrentIndex(row);
+        UpdateStartButton();
+        UpdatePackBox();
+    });
+    connect(patients_, &PatientList::currentChanged, this, [this] {
+        ShowPatientSettings();
+        RefreshHistory();
+        UpdateStartButton();
+    });
+    connect(start_, &QPushButton::clicked, this, &MainWindow::StartTraining);
+    connect(history_, &HistoryView::deleteRequested, this, &MainWindow::DeleteTraining);
+    connect(patients_, &PatientList::deleteRequested, this, &MainWindow::DeletePatient);
+    connect(trash_, &TrashView::restorePatientRequested, this, &MainWindow::RestorePatient);
+    connect(trash_, &TrashView::restoreTrainingRequested, this, &MainWindow::RestoreTraining);
+    connect(undo_, &QPushButton::clicked, this, &MainWindow::Undo);
+    connect(pack_, &PackBox::importRequested, this, &MainWindow::ChoosePack);
+}
+
+void MainWindow::BuildTabs()
+{
+    auto* settingsScroll = new QScrollArea;
+    settingsScroll->setWidget(settingsPages_);
+    settingsScroll->setWidgetResizable(true);
+    tabs_->addTab(settingsScroll, tr("Ustawienia"));
+    tabs_->addTab(history_, tr("Historia"));
+    tabs_->addTab(chart_, tr("Postęp"));
+    const QString packFolder =
+        places_.packFolder.isEmpty() ? QCoreApplication::applicationDirPath() : places_.packFolder;
+    auto* material = new editor::MaterialTab(std::filesystem::path(QFile::encodeName(packFolder).toStdString()) /
+                                             "orv_Sentara.dat");
+    material->SetTrialStarter([this](const std::filesystem::path& pack) {
+        TryMaterial(this, catalog_, store_, patients_->current(), places_.rescueFolder, pack);
+        RefreshHistory();
+    });
+    tabs_->addTab(material, tr("Materiał"));
+    tabs_->addTab(trash_, tr("Kosz"));
+}
+
+void MainWindow::BuildStatusLine()
+{
+    // The status line is there from the first moment, so nothing above it
+    // moves when the first message arrives.
+    statusBar()->addWidget(status_, 1);
+    // Also there from the start, and only enabled while there is something
+    // to undo.
+    undo_->setObjectName(QStringLiteral("undo"));
+    undo_->setEnabled(false);
+    statusBar()->addPermanentWidget(undo_);
+    status_->setText(tr("Wybierz pacjenta i naciśnij „Start”."));
+    if (!places_.soundNotice.isEmpty()) {
+        // The notice stays as a short mark at the right; its full text is
+        // the status line's first message (see the end).
+        auto* mark = new QLabel(tr("bez dźwięku"));
+        mark->setObjectName(QStringLiteral("soundNoticeMark"));
+        mark->setToolTip(places_.soundNotice);
+        statusBar()->addPermanentWidget(mark);
+    }
+}
+
+void MainWindow::BuildMenus()
+{
+    auto* edit = menuBar()->addMenu(tr("Edycja"));
+    auto* undo = edit->addAction(tr("Cofnij usunięcie"), this, &MainWindow::Undo);
+    undo->setShortcut(QKeySequence::Undo);
+    auto* help = menuBar()->addMenu(tr("Pomoc"));
+    auto* keys = help->addAction(tr("Klawisze terapeuty"), this, &MainWindow::ShowKeys);
+    keys->setShortcut(QKeySequence(Qt::Key_F1));
+    keys->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 QWidget* MainWindow::BuildLeftColumn()

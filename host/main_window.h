@@ -91,6 +91,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void Connect();
+    void BuildTabs();
+    void BuildStatusLine();
+    void BuildMenus();
     QWidget* BuildLeftColumn();
     QWidget* BuildModulePage(ModuleLibrary& module);
     void AddModule(ModuleLibrary& module);
