@@ -347,7 +347,8 @@ void MainWindow::SetLastDeletion(int kind, qint64 id, const QString& what)
 bool MainWindow::DeleteTraining(const StoredTraining& training)
 {
     const std::optional<Patient> patient = store_.FindPatient(training.patientId);
-    const QString what = tr("trening %1 pacjenta %2").arg(training.trainingNumber).arg(patient ? patient->name : QString());
+    const QString what =
+        tr("trening %1 pacjenta %2").arg(training.trainingNumber).arg(patient ? patient->name : QString());
     if (training_ || !ConfirmDeletion(tr("Usunąć %1 z %2?").arg(what, DateText(training.record.StartTime))))
         return false;
     if (!store_.DeleteTraining(training.id)) {

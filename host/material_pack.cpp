@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <cerrno>
 #include <cstring>
@@ -80,8 +79,8 @@ PackFindings InspectPack(const QString& path, bool fullCheck)
         // Records the reader had to drop: the file is cut short or is no
         // pack at all, and whatever the rest holds is lost to a training.
         if (!archive.directoryDamage().empty()) {
-            findings.refusal =
-                Tr("Spis zawartości pakietu jest uszkodzony: %1").arg(QString::fromStdString(archive.directoryDamage()));
+            findings.refusal = Tr("Spis zawartości pakietu jest uszkodzony: %1")
+                                   .arg(QString::fromStdString(archive.directoryDamage()));
             return findings;
         }
         std::vector<CPoziom<CCwSentara>> levels;
@@ -131,7 +130,7 @@ QString PackSummaryText(const PackFindings& findings)
                        .arg(Plural(findings.levels, "poziom", "poziomy", "poziomów"))
                        .arg(findings.items)
                        .arg(Plural(findings.items, "zadanie", "zadania", "zadań"))
-                       .arg(QLocale(QLocale::Polish, QLocale::Poland).toString(findings.modified, QStringLiteral("dd.MM.yyyy")));
+                       .arg(findings.modified.toString(QStringLiteral("dd.MM.yyyy")));
     if (!findings.missing.isEmpty())
         text += Tr(" · brakujących zasobów: %1").arg(findings.missing.size());
     if (!findings.damaged.isEmpty())
@@ -154,7 +153,8 @@ PackInstall InstallPack(const QString& source, const QString& target)
 
     std::ifstream in(from, std::ios::binary);
     if (!in) {
-        result.error = Tr("Nie można odczytać pliku %1: %2").arg(source, QString::fromLocal8Bit(std::strerror(errno)));
+        result.error =
+            Tr("Nie można odczytać pliku %1: %2").arg(source, QString::fromLocal8Bit(std::strerror(errno)));
         return result;
     }
     AtomicFileWriter writer(to);

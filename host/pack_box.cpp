@@ -8,7 +8,9 @@
 namespace sentara::host {
 
 PackBox::PackBox(QWidget* parent)
-    : QGroupBox(tr("Pakiet materiału"), parent), summary_(new QLabel(this)), import_(new QPushButton(tr("Importuj pakiet…"), this))
+    : QGroupBox(tr("Pakiet materiału"), parent),
+      summary_(new QLabel(this)),
+      import_(new QPushButton(tr("Importuj pakiet…"), this))
 {
     setObjectName(QStringLiteral("packBox"));
     summary_->setObjectName(QStringLiteral("packSummary"));

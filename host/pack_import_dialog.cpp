@@ -44,7 +44,8 @@ PackImportDialog::PackImportDialog(const PackFindings& findings, const QString& 
 
     auto* buttons = new QDialogButtonBox(this);
     if (!findings.usable) {
-        layout->addWidget(Paragraph(tr("Tego pakietu nie można zainstalować. %1").arg(findings.refusal), this, "#a00000"));
+        layout->addWidget(
+            Paragraph(tr("Tego pakietu nie można zainstalować. %1").arg(findings.refusal), this, "#a00000"));
         buttons->addButton(QDialogButtonBox::Close);
     } else {
         if (findings.complete()) {

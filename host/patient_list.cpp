@@ -92,7 +92,8 @@ void PatientList::Select(qint64 id)
 void PatientList::AddPatient()
 {
     bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("Nowy pacjent"), tr("Imię i nazwisko:"), QLineEdit::Normal, {}, &ok);
+    const QString name =
+        QInputDialog::getText(this, tr("Nowy pacjent"), tr("Imię i nazwisko:"), QLineEdit::Normal, {}, &ok);
     if (!ok)
         return;
     const std::optional<qint64> id = store_.AddPatient(name);
@@ -111,7 +112,8 @@ void PatientList::RenamePatient()
         return;
     bool ok = false;
     const QString name =
-        QInputDialog::getText(this, tr("Zmiana nazwy pacjenta"), tr("Imię i nazwisko:"), QLineEdit::Normal, patient->name, &ok);
+        QInputDialog::getText(this, tr("Zmiana nazwy pacjenta"), tr("Imię i nazwisko:"), QLineEdit::Normal,
+                              patient->name, &ok);
     if (!ok || name == patient->name)
         return;
     if (!store_.RenamePatient(patient->id, name)) {

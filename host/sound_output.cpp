@@ -40,8 +40,8 @@ QString PrepareSoundOutput(const SoundProbe& probe)
     if (SoundOutputAvailable(probe))
         return {};
     qputenv("SDL_AUDIODRIVER", "dummy");
-    return QCoreApplication::translate("SoundOutput",
-                                       "Nie znaleziono urządzenia dźwiękowego: ćwiczenie będzie działać bez dźwięku.");
+    return QCoreApplication::translate(
+        "SoundOutput", "Nie znaleziono urządzenia dźwiękowego: ćwiczenie będzie działać bez dźwięku.");
 }
 
 } // namespace sentara::host

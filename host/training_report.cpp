@@ -55,7 +55,8 @@ QString TableHtml(const std::vector<StoredTraining>& trainings)
     QString html = QStringLiteral("<table border='1' cellspacing='0' cellpadding='3' width='100%'><tr>");
     for (const QString& title : titles)
         html += QStringLiteral("<th style='white-space:nowrap'>%1</th>")
-                    .arg(HistoryView::HeaderText(title).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+                    .arg(HistoryView::HeaderText(title).toHtmlEscaped().replace(QLatin1Char('\n'),
+                                                                                 QStringLiteral("<br>")));
     html += QStringLiteral("</tr>");
     for (const StoredTraining& training : trainings) {
         const QStringList texts = HistoryView::RowTexts(training).mid(0, titles.size());
@@ -101,8 +102,8 @@ QImage ChartImage(const std::vector<StoredTraining>& trainings)
 
 QByteArray TrainingReportPdf(const QString& patientName, const std::vector<StoredTraining>& trainings)
 {
-    const auto withTasks = static_cast<int>(std::count_if(trainings.begin(), trainings.end(),
-                                                          [](const StoredTraining& t) { return !HasNoTasks(t.record); }));
+    const auto withTasks = static_cast<int>(std::count_if(
+        trainings.begin(), trainings.end(), [](const StoredTraining& t) { return !HasNoTasks(t.record); }));
     QTextDocument document;
     document.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 9));
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart.png")), ChartImage(trainings));

@@ -109,8 +109,8 @@ void TrashView::Show(std::vector<Patient> patients, const QString& patientName, 
         const QString result = !HasNoTasks(training.record)
                                    ? DecimalText(static_cast<double>(training.record.Score), 1)
                                    : NoTasksText();
-        const QStringList texts = {QString::number(training.trainingNumber), DateText(training.record.StartTime), result,
-                                   DeletedText(training.deletedAt)};
+        const QStringList texts = {QString::number(training.trainingNumber), DateText(training.record.StartTime),
+                                   result, DeletedText(training.deletedAt)};
         for (int column = 0; column < texts.size(); ++column)
             trainingTable_->setItem(row, column, new QTableWidgetItem(texts[column]));
     }

@@ -49,7 +49,8 @@ TrainingRecord Record(int day, int correct, int total, int levelStop, float scor
     r.MaxReaction = total > 0 ? 8.2F : 0.0F;
     r.Percent = total >= 3 ? 99.0 : 0.0;
     r.UsrBreak = total == 0;
-    r.Props = QStringLiteral("SentaraCBKategoria=Ludzie; SentaraCkKategoria=0; SentaraEPoziom=%1; ").arg(std::max(1, levelStop - 1));
+    r.Props = QStringLiteral("SentaraCBKategoria=Ludzie; SentaraCkKategoria=0; SentaraEPoziom=%1; ")
+                  .arg(std::max(1, levelStop - 1));
     return r;
 }
 
@@ -102,7 +103,8 @@ int main(int argc, char** argv)
     } rows[] = {{0, 4, 8, 2, -8.3F}, {2, 6, 9, 3, 21.4F}, {5, 0, 0, 0, 0.0F},
                 {7, 7, 10, 4, 33.3F}, {9, 9, 11, 5, 52.0F}, {14, 10, 12, 6, 61.5F}};
     for (const auto& row : rows)
-        store.AddTraining(anna, QStringLiteral("Sentara"), Record(row.day, row.correct, row.total, row.level, row.score));
+        store.AddTraining(anna, QStringLiteral("Sentara"),
+                          Record(row.day, row.correct, row.total, row.level, row.score));
     // Something in the bin: a third patient and one of Anna's trainings.
     if (const auto ewa = store.AddPatient(QStringLiteral("Ewa Zielińska")))
         store.DeletePatient(*ewa);
