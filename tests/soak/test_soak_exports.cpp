@@ -197,7 +197,6 @@ void CheckRecord(const host::TrainingRecord& r, int training)
     EXPECT_TRUE(r.Props.startsWith(QStringLiteral("Sentara"))) << r.Props.toStdString();
 }
 
-
 TrainingArchiveOptions SoakArchive()
 {
     TrainingArchiveOptions options;
