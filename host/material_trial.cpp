@@ -148,7 +148,7 @@ void TryMaterial(QWidget* parent, const ModuleCatalog& catalog, TrainingStore& s
                                            : QStringLiteral("Numer pacjenta jest za duży, by przekazać go modułowi."));
             return;
         }
-        owner = TrainingOwner{patient->id, count + 1, module->info().ident};
+        owner = TrainingOwner{patient->id, count + 1, module->info().ident, patient->name};
     }
     if (parent)
         parent->setEnabled(false);
