@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace sentara::host {
 
@@ -21,7 +22,8 @@ QString DefaultDatabasePath()
         .filePath(QStringLiteral("trainings.sqlite"));
 }
 
-int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders)
+int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders,
+               const QString& soundNotice)
 {
     DatabaseLocation location;
     QString locationError;
@@ -35,10 +37,10 @@ int RunDesktop(QApplication& application, const CommandLine& line, const QString
     TrainingStore store;
     if ((!dataFolder.isEmpty() && !QDir().mkpath(dataFolder)) || !store.Open(location)) {
         const QString reason = store.error().isEmpty()
-                                   ? QObject::tr("Cannot create the folder %1.").arg(dataFolder)
+                                   ? QObject::tr("Nie można utworzyć folderu %1.").arg(dataFolder)
                                    : store.error();
         QMessageBox::critical(nullptr, QObject::tr("Orvalis"),
-                              QObject::tr("Trainings cannot be stored, so the program stops.\n\n%1").arg(reason));
+                              QObject::tr("Nie można zapisywać treningów, więc program kończy pracę.\n\n%1").arg(reason));
         return 1;
     }
 
@@ -49,8 +51,10 @@ int RunDesktop(QApplication& application, const CommandLine& line, const QString
 
     int result = 0;
     {
-        MainWindow window(catalog, store, RescueFolderFor(location));
+        // The modules read their packs beside the program.
+        MainWindow window(catalog, store, {RescueFolderFor(location), QCoreApplication::applicationDirPath(), soundNotice});
         window.show();
+        QTimer::singleShot(0, &window, &MainWindow::OfferRescuedTrainings);
         result = QApplication::exec();
         window.ReturnPanels();
     }
