@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -40,6 +41,7 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, QString res
       chart_(new ProgressChart)
 {
     setWindowTitle(tr("Orvalis"));
+    menuBar()->addMenu(tr("Plik"))->addAction(tr("Baza danych…"), this, &MainWindow::databaseChoiceRequested);
     modules_->setObjectName(QStringLiteral("modules"));
     start_->setObjectName(QStringLiteral("start"));
     auto* settingsScroll = new QScrollArea;

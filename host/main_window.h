@@ -42,6 +42,10 @@ public:
     // Tries to save them again; true when none is left.
     bool SaveUnsavedTrainings();
 
+signals:
+    // "Baza danych…" in the menu: the program shows the database dialog.
+    void databaseChoiceRequested();
+
 protected:
     // Closing with unsaved trainings tries once more, then asks.
     void closeEvent(QCloseEvent* event) override;
