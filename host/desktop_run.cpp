@@ -1,8 +1,9 @@
 #include "desktop_run.h"
 
-#include "main_window.h"
+#include "database_choice.h"
+#include "database_dialog.h"
+#include "desktop_session.h"
 #include "module_catalog.h"
-#include "rescue_files.h"
 #include "results_relay.h"
 #include "training_store.h"
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -21,26 +23,51 @@ QString DefaultDatabasePath()
         .filePath(QStringLiteral("trainings.sqlite"));
 }
 
+namespace {
+
+// A database that cannot be opened at the start stops nothing yet: the
+// therapist hears why and may pick another (a remembered server that is
+// down would otherwise keep the program from starting at all). Null when
+// the therapist ends the program instead.
+std::unique_ptr<TrainingStore> AskForAnotherDatabase(const DatabaseLocation& failed, const QString& reason)
+{
+    for (;;) {
+        const QString text = failed.display().isEmpty()
+                                 ? reason
+                                 : QObject::tr("Nie można zapisywać treningów w bazie %1.\n\n%2").arg(failed.display(), reason);
+        QMessageBox box(QMessageBox::Critical, QObject::tr("Orvalis"), text);
+        QPushButton* choose = box.addButton(QObject::tr("Wybierz inną bazę…"), QMessageBox::AcceptRole);
+        box.addButton(QObject::tr("Zakończ"), QMessageBox::RejectRole);
+        box.setDefaultButton(choose);
+        box.exec();
+        if (box.clickedButton() != choose)
+            return nullptr;
+        DatabaseDialog dialog(failed.display().isEmpty() ? DatabaseLocation::File(DefaultDatabasePath()) : failed);
+        dialog.ShowFailedStart(reason);
+        if (dialog.exec() != QDialog::Accepted)
+            continue;
+        std::unique_ptr<TrainingStore> store = dialog.TakeStore();
+        QString error;
+        if (!RememberDatabase(DatabaseChoicePath(), dialog.chosen(), error))
+            QMessageBox::warning(nullptr, QObject::tr("Baza danych"), error);
+        return store;
+    }
+}
+
+} // namespace
+
 int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders)
 {
-    DatabaseLocation location;
-    QString locationError;
-    if (!DatabaseLocation::Parse(line.databasePath.isEmpty() ? DefaultDatabasePath() : line.databasePath, location,
-                                 locationError)) {
-        QMessageBox::critical(nullptr, QObject::tr("Orvalis"), locationError);
-        return 2;
-    }
-    // A server needs no folder here; a file needs its folder.
-    const QString dataFolder = location.isPostgreSql() ? QString() : QFileInfo(location.path).absolutePath();
-    TrainingStore store;
-    if ((!dataFolder.isEmpty() && !QDir().mkpath(dataFolder)) || !store.Open(location)) {
-        const QString reason = store.error().isEmpty()
-                                   ? QObject::tr("Cannot create the folder %1.").arg(dataFolder)
-                                   : store.error();
-        QMessageBox::critical(nullptr, QObject::tr("Orvalis"),
-                              QObject::tr("Trainings cannot be stored, so the program stops.\n\n%1").arg(reason));
+    // --db wins over the database chosen in the dialog last time.
+    const StartDatabase start = ChooseStartDatabase(line.databasePath, DatabaseChoicePath(), DefaultDatabasePath());
+    QString error = start.error;
+    std::unique_ptr<TrainingStore> store;
+    if (start.ok())
+        store = OpenDatabase(start.location, error);
+    if (store == nullptr)
+        store = AskForAnotherDatabase(start.location, error);
+    if (store == nullptr)
         return 1;
-    }
 
     ModuleCatalog catalog;
     catalog.LoadFrom(moduleFolders, &application, QGuiApplication::primaryScreen());
@@ -49,10 +76,10 @@ int RunDesktop(QApplication& application, const CommandLine& line, const QString
 
     int result = 0;
     {
-        MainWindow window(catalog, store, RescueFolderFor(location));
-        window.show();
+        DesktopSession session(catalog, std::move(store), DatabaseChoicePath());
+        session.window().show();
         result = QApplication::exec();
-        window.ReturnPanels();
+        session.Finish();
     }
     catalog.CloseAll();
     return result;
