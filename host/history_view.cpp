@@ -1,6 +1,7 @@
 #include "history_view.h"
 
 #include "csv_export.h"
+#include "export_folder.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -101,7 +102,7 @@ void HistoryView::SetTrainings(const QString& patientName, std::vector<StoredTra
 
 void HistoryView::Export()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = ExportFolder();
     // A name may hold characters a file name cannot.
     QString fileName = patientName_;
     fileName.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
@@ -112,6 +113,8 @@ void HistoryView::Export()
     QString error;
     if (!ExportTrainingsCsv(path, patientName_, trainings_, error))
         QMessageBox::critical(this, tr("Export trainings"), error);
+    else
+        RememberExportFolder(path);
 }
 
 } // namespace sentara::host
