@@ -36,6 +36,9 @@ public:
     // before the modules are finalised; safe to call more than once.
     void ReturnPanels();
 
+    // True while a module runs a training (its window may let events through).
+    bool training() const { return training_; }
+
     // Trainings that neither the database nor the rescue folder took, kept
     // in memory until they can be saved.
     int unsavedTrainings() const { return static_cast<int>(unsaved_.size()); }
