@@ -32,6 +32,8 @@ std::unique_ptr<MainWindow> DesktopSession::BuildWindow()
 
 void DesktopSession::ChooseDatabase()
 {
+    if (RefuseDuringTraining())
+        return;
     DatabaseDialog dialog(store_->location(), window_.get());
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -41,6 +43,8 @@ void DesktopSession::ChooseDatabase()
 bool DesktopSession::UseDatabase(const DatabaseLocation& chosen, std::unique_ptr<TrainingStore> store)
 {
     if (store != nullptr) {
+        if (RefuseDuringTraining())
+            return false;
         if (!window_->SaveUnsavedTrainings()) {
             QMessageBox::warning(
                 window_.get(), tr("Baza danych"),
@@ -71,6 +75,16 @@ bool DesktopSession::UseDatabase(const DatabaseLocation& chosen, std::unique_ptr
         return true;
     }
     window_->statusBar()->showMessage(tr("Używana baza: %1").arg(store_->path()));
+    return true;
+}
+
+bool DesktopSession::RefuseDuringTraining()
+{
+    // The training's results belong to the database it started on.
+    if (!window_->training())
+        return false;
+    QMessageBox::information(window_.get(), tr("Baza danych"),
+                             tr("Trwa trening: bazę danych można zmienić po jego zakończeniu."));
     return true;
 }
 

@@ -43,6 +43,8 @@ public:
 private:
     std::unique_ptr<MainWindow> BuildWindow();
     void DropRetired();
+    // True (and told) while the window runs a training.
+    bool RefuseDuringTraining();
 
     struct Retired {
         QPointer<MainWindow> window;

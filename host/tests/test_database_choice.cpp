@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -460,6 +461,45 @@ TEST_F(SessionTest, MenuOpensTheDialog)
     action->trigger();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(QFile::exists(choiceFile()));  // cancelled: nothing remembered
+    session.Finish();
+}
+
+// A module whose training window lets events through could let the menu
+// run mid-training; the switch then waits, and the training is stored in
+// the database it started on.
+DesktopSession* sessionInTraining = nullptr;
+std::unique_ptr<TrainingStore>* storeOffered = nullptr;
+bool switchedInTraining = true;
+
+void SwitchDuringTraining(const TRN_RESULTS* results)
+{
+    const DatabaseLocation location = (*storeOffered)->location();
+    switchedInTraining = sessionInTraining->UseDatabase(location, std::move(*storeOffered));
+    ReceiveResults(results);
+}
+
+TEST_F(SessionTest, NoSwitchDuringATraining)
+{
+    DesktopSession session(catalog_, StoreWith("a.sqlite", "Anna"), choiceFile());
+    std::unique_ptr<TrainingStore> b = StoreWith("b.sqlite", "Bogdan");
+    sessionInTraining = &session;
+    storeOffered = &b;
+    for (const auto& module : catalog_.modules())
+        module->SetCallback(&SwitchDuringTraining);
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    answer.start(10);
+    session.window().findChild<QPushButton*>(QStringLiteral("start"))->click();
+    answer.stop();
+    for (const auto& module : catalog_.modules())
+        module->SetCallback(&ReceiveResults);
+    EXPECT_FALSE(switchedInTraining);
+    EXPECT_EQ(session.store().path(), dir_.filePath("a.sqlite"));
+    EXPECT_EQ(session.store().TrainingCount(session.store().Patients().front().id), 1);
+    EXPECT_FALSE(QFile::exists(choiceFile()));
     session.Finish();
 }
 
