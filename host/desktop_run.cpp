@@ -3,7 +3,9 @@
 #include "database_choice.h"
 #include "database_dialog.h"
 #include "desktop_session.h"
+#include "main_window.h"
 #include "module_catalog.h"
+#include "rescue_files.h"
 #include "results_relay.h"
 #include "training_store.h"
 
@@ -76,7 +78,10 @@ int RunDesktop(QApplication& application, const CommandLine& line, const QString
 
     int result = 0;
     {
-        DesktopSession session(catalog, std::move(store), DatabaseChoicePath());
+        const auto buildWindow = [&catalog](TrainingStore& opened) {
+            return std::make_unique<MainWindow>(catalog, opened, RescueFolderFor(opened.location()));
+        };
+        DesktopSession session(buildWindow, std::move(store), DatabaseChoicePath());
         session.window().show();
         result = QApplication::exec();
         session.Finish();

@@ -2,16 +2,16 @@
 
 #include "database_choice.h"
 #include "database_dialog.h"
-#include "rescue_files.h"
 
 #include <QMessageBox>
 #include <QStatusBar>
 
 namespace sentara::host {
 
-DesktopSession::DesktopSession(ModuleCatalog& catalog, std::unique_ptr<TrainingStore> store, QString choiceFile)
-    : catalog_(catalog), store_(std::move(store)), choiceFile_(std::move(choiceFile)), window_(BuildWindow())
+DesktopSession::DesktopSession(WindowBuilder buildWindow, std::unique_ptr<TrainingStore> store, QString choiceFile)
+    : buildWindow_(std::move(buildWindow)), store_(std::move(store)), choiceFile_(std::move(choiceFile))
 {
+    BuildWindow();
 }
 
 DesktopSession::~DesktopSession()
@@ -23,11 +23,10 @@ DesktopSession::~DesktopSession()
     retired_.clear();
 }
 
-std::unique_ptr<MainWindow> DesktopSession::BuildWindow()
+void DesktopSession::BuildWindow()
 {
-    auto window = std::make_unique<MainWindow>(catalog_, *store_, RescueFolderFor(store_->location()));
-    connect(window.get(), &MainWindow::databaseChoiceRequested, this, &DesktopSession::ChooseDatabase);
-    return window;
+    window_ = buildWindow_(*store_);
+    connect(window_.get(), &MainWindow::databaseChoiceRequested, this, &DesktopSession::ChooseDatabase);
 }
 
 void DesktopSession::ChooseDatabase()
@@ -61,7 +60,7 @@ bool DesktopSession::UseDatabase(const DatabaseLocation& chosen, std::unique_ptr
         MainWindow* old = window_.release();
         retired_.push_back({old, std::move(store_)});
         store_ = std::move(store);
-        window_ = BuildWindow();
+        BuildWindow();
         window_->setGeometry(old->geometry());
         window_->setWindowState(old->windowState());
         window_->show();

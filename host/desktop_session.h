@@ -8,12 +8,12 @@
 
 #include "database_location.h"
 #include "main_window.h"
-#include "module_catalog.h"
 #include "training_store.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,8 +22,11 @@ namespace sentara::host {
 class DesktopSession : public QObject {
     Q_OBJECT
 public:
+    // Builds the window on a store: at the start and after each change.
+    using WindowBuilder = std::function<std::unique_ptr<MainWindow>(TrainingStore& store)>;
+
     // `choiceFile` keeps the database chosen in the dialog for the next start.
-    DesktopSession(ModuleCatalog& catalog, std::unique_ptr<TrainingStore> store, QString choiceFile);
+    DesktopSession(WindowBuilder buildWindow, std::unique_ptr<TrainingStore> store, QString choiceFile);
     ~DesktopSession() override;
 
     MainWindow& window() { return *window_; }
@@ -33,15 +36,15 @@ public:
     void ChooseDatabase();
     // Uses `chosen`: with a store (already open) the window moves to it;
     // without one the database in use was chosen again. Either way the
-    // choice is remembered. False, with the reason told, when the window
-    // still holds trainings no database or rescue file took: they would go
-    // with it.
+    // choice is remembered. False, with the reason told, while a training
+    // runs, or when the window still holds trainings no database or rescue
+    // file took: they would go with it.
     bool UseDatabase(const DatabaseLocation& chosen, std::unique_ptr<TrainingStore> store);
     // Gives the modules' panels back; call before the modules close.
     void Finish();
 
 private:
-    std::unique_ptr<MainWindow> BuildWindow();
+    void BuildWindow();
     void DropRetired();
     // True (and told) while the window runs a training.
     bool RefuseDuringTraining();
@@ -51,7 +54,7 @@ private:
         std::unique_ptr<TrainingStore> store;
     };
 
-    ModuleCatalog& catalog_;
+    WindowBuilder buildWindow_;
     std::unique_ptr<TrainingStore> store_;
     QString choiceFile_;
     std::unique_ptr<MainWindow> window_;

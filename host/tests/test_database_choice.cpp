@@ -398,6 +398,12 @@ protected:
         return names;
     }
     QString choiceFile() const { return dir_.filePath("config/database.txt"); }
+    DesktopSession::WindowBuilder builder()
+    {
+        return [this](TrainingStore& store) {
+            return std::make_unique<MainWindow>(catalog_, store, dir_.filePath("unsaved"));
+        };
+    }
 
     QTemporaryDir dir_;
     ModuleCatalog catalog_;
@@ -405,7 +411,7 @@ protected:
 
 TEST_F(SessionTest, SwitchShowsTheNewDatabaseAndIsRemembered)
 {
-    DesktopSession session(catalog_, StoreWith("a.sqlite", "Anna"), choiceFile());
+    DesktopSession session(builder(), StoreWith("a.sqlite", "Anna"), choiceFile());
     session.window().show();
     ASSERT_EQ(Patients(session.window()), QStringList{"Anna"});
     QPointer<MainWindow> old = &session.window();
@@ -435,7 +441,7 @@ TEST_F(SessionTest, SwitchShowsTheNewDatabaseAndIsRemembered)
 
 TEST_F(SessionTest, SameDatabaseAgainKeepsTheWindow)
 {
-    DesktopSession session(catalog_, StoreWith("a.sqlite", "Anna"), choiceFile());
+    DesktopSession session(builder(), StoreWith("a.sqlite", "Anna"), choiceFile());
     MainWindow* window = &session.window();
     ASSERT_TRUE(session.UseDatabase(session.store().location(), nullptr));
     EXPECT_EQ(&session.window(), window);
@@ -445,7 +451,7 @@ TEST_F(SessionTest, SameDatabaseAgainKeepsTheWindow)
 
 TEST_F(SessionTest, MenuOpensTheDialog)
 {
-    DesktopSession session(catalog_, StoreWith("a.sqlite", "Anna"), choiceFile());
+    DesktopSession session(builder(), StoreWith("a.sqlite", "Anna"), choiceFile());
     QAction* action = nullptr;
     for (QAction* candidate : session.window().menuBar()->findChildren<QAction*>())
         if (candidate->text() == QStringLiteral("Baza danych…"))
@@ -480,7 +486,7 @@ void SwitchDuringTraining(const TRN_RESULTS* results)
 
 TEST_F(SessionTest, NoSwitchDuringATraining)
 {
-    DesktopSession session(catalog_, StoreWith("a.sqlite", "Anna"), choiceFile());
+    DesktopSession session(builder(), StoreWith("a.sqlite", "Anna"), choiceFile());
     std::unique_ptr<TrainingStore> b = StoreWith("b.sqlite", "Bogdan");
     sessionInTraining = &session;
     storeOffered = &b;
@@ -506,7 +512,7 @@ TEST_F(SessionTest, NoSwitchDuringATraining)
 // The dialog as the therapist sees it over the window on a 1366x768 screen.
 TEST_F(SessionTest, DialogScreenshot)
 {
-    DesktopSession session(catalog_, StoreWith("a.sqlite", "Anna"), choiceFile());
+    DesktopSession session(builder(), StoreWith("a.sqlite", "Anna"), choiceFile());
     session.window().resize(1366, 768);
     session.window().show();
     DatabaseDialog dialog(Server("terapeuta", "serwer.poradnia.local", 0, "poradnia"), &session.window());
