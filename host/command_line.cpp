@@ -35,24 +35,42 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             return true;
         };
 
+        // A switch that is given a value ("--quick=no") would be read as on
+        // whatever the value says, so it is refused.
+        const auto noValue = [&]() -> bool {
+            if (hasValue)
+                line.error = QStringLiteral("%1 takes no value").arg(name);
+            return !hasValue;
+        };
+        // A second --db or --demo would silently win over the first.
+        const auto once = [&](const QString& current) -> bool {
+            if (!current.isEmpty())
+                line.error = QStringLiteral("%1 given twice").arg(name);
+            return current.isEmpty();
+        };
+
         if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+            if (!noValue())
+                return line;
             line.help = true;
         } else if (name == QLatin1String("--modules")) {
             if (!takeValue("a folder"))
                 return line;
             line.moduleFolders.append(value);
         } else if (name == QLatin1String("--db")) {
-            if (!takeValue("a database file or a postgresql:// address"))
+            if (!once(line.databasePath) || !takeValue("a database file or a postgresql:// address"))
                 return line;
             DatabaseLocation location;
             if (!DatabaseLocation::Parse(value, location, line.error))
                 return line;
             line.databasePath = value;
         } else if (name == QLatin1String("--demo")) {
-            if (!takeValue("an output folder"))
+            if (!once(line.demoFolder) || !takeValue("an output folder"))
                 return line;
             line.demoFolder = value;
         } else if (name == QLatin1String("--quick")) {
+            if (!noValue())
+                return line;
             line.quick = true;
         } else {
             line.error = QStringLiteral("unknown argument \"%1\" (see --help)").arg(argument);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace sentara::host {
 
@@ -58,7 +59,8 @@ std::unique_ptr<TrainingStore> AskForAnotherDatabase(const DatabaseLocation& fai
 
 } // namespace
 
-int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders)
+int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders,
+               const QString& soundNotice)
 {
     // --db wins over the database chosen in the dialog last time.
     const StartDatabase start = ChooseStartDatabase(line.databasePath, DatabaseChoicePath(), DefaultDatabasePath());
@@ -78,8 +80,15 @@ int RunDesktop(QApplication& application, const CommandLine& line, const QString
 
     int result = 0;
     {
-        const auto buildWindow = [&catalog](TrainingStore& opened) {
-            return std::make_unique<MainWindow>(catalog, opened, RescueFolderFor(opened.location()));
+        const auto buildWindow = [&catalog, &soundNotice](TrainingStore& opened) {
+            // The modules read their packs beside the program.
+            auto window = std::make_unique<MainWindow>(
+                catalog, opened,
+                MainWindowPlaces{RescueFolderFor(opened.location()), QCoreApplication::applicationDirPath(),
+                                 soundNotice});
+            // Each database has its own rescued trainings to offer.
+            QTimer::singleShot(0, window.get(), &MainWindow::OfferRescuedTrainings);
+            return window;
         };
         DesktopSession session(buildWindow, std::move(store), DatabaseChoicePath());
         session.window().show();

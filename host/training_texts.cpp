@@ -77,6 +77,16 @@ double PercentCorrect(const TrainingRecord& record)
     return record.Total > 0 ? 100.0 * record.Correct / record.Total : 0.0;
 }
 
+QString DecimalText(double value, int decimals)
+{
+    return QLocale(QLocale::Polish).toString(value, 'f', decimals);
+}
+
+QString NoTasksText()
+{
+    return Tr("bez zadań");
+}
+
 QStringList TrainingRowTexts(const StoredTraining& training)
 {
     const TrainingRecord& r = training.record;
@@ -92,11 +102,11 @@ QStringList TrainingRowTexts(const StoredTraining& training)
             none ? kDash : LevelText(r.LevelStop),
             DurationText(ActiveDays(r)),
             DurationText(r.PauseTime),
-            none ? Tr("bez zadań") : (r.Percent >= 99.0 ? Tr("tak") : Tr("nie")),
+            none ? NoTasksText() : (r.Percent >= 99.0 ? Tr("tak") : Tr("nie")),
             QString::number(r.Correct),
             QString::number(r.Incorrect),
             QString::number(r.TimeExp),
-            none ? kDash : QLocale(QLocale::Polish).toString(static_cast<double>(r.Score), 'f', 1),
+            none ? kDash : DecimalText(static_cast<double>(r.Score), 1),
             reactions};
 }
 

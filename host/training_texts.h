@@ -51,4 +51,9 @@ QString DateText(double days);
 // Correct answers of all tasks, as a percentage; 0 without tasks.
 double PercentCorrect(const TrainingRecord& record);
 
+// A number with a Polish decimal comma.
+QString DecimalText(double value, int decimals);
+// The marker shown instead of the results of a training without tasks.
+QString NoTasksText();
+
 } // namespace sentara::host

@@ -23,6 +23,15 @@ TEST(CommandLine, ReadsEveryOption)
               "postgresql://t@db:5433/gabinet");
 }
 
+// The demo stores its training in the database --db names, like the
+// desktop program does, instead of ignoring the option.
+TEST(CommandLine, DemoKeepsTheDatabaseOption)
+{
+    const CommandLine line = ParseCommandLine({"--demo", "/out", "--db", "/data/t.sqlite"});
+    EXPECT_TRUE(line.error.isEmpty()) << line.error.toStdString();
+    EXPECT_EQ(line.databasePath, "/data/t.sqlite");
+}
+
 TEST(CommandLine, NothingMeansTheDesktopProgram)
 {
     const CommandLine line = ParseCommandLine({});
@@ -46,6 +55,13 @@ TEST(CommandLine, BadArgumentsAreNamedInTheError)
         {{"--frobnicate"}, "unknown argument \"--frobnicate\""},
         {{"extra"}, "unknown argument \"extra\""},
         {{"--quick"}, "--quick only applies to --demo"},
+        // A value on a switch would be ignored, not obeyed.
+        {{"--demo", "/o", "--quick=no"}, "--quick takes no value"},
+        {{"--help=all"}, "--help takes no value"},
+        // The second of two would silently win.
+        {{"--db", "/a.sqlite", "--db=/b.sqlite"}, "--db given twice"},
+        {{"--demo", "/o", "--demo", "/p"}, "--demo given twice"},
+        {{"-q"}, "unknown argument \"-q\""},
     };
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.arguments);

@@ -52,8 +52,11 @@ TEST(ExportFolder, RemembersTheFolderOfTheLastExport)
     EXPECT_NE(ExportFolder(), dir.path());
 }
 
-// The history's CSV button opens its dialog where the last export went.
-TEST(ExportFolder, CsvDialogOpensThere)
+// The history's CSV and PDF buttons open their dialogs where the last
+// export went.
+class ExportDialog : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ExportDialog, OpensInTheRememberedFolder)
 {
     QTemporaryDir dir;
     RememberExportFolder(dir.filePath("earlier.csv"));
@@ -68,9 +71,14 @@ TEST(ExportFolder, CsvDialogOpensThere)
             }
         }
     });
-    history.findChild<QPushButton*>(QStringLiteral("exportCsv"))->click();
+    auto* button = history.findChild<QPushButton*>(QLatin1String(GetParam()));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
     EXPECT_EQ(opened, dir.path());
 }
+
+INSTANTIATE_TEST_SUITE_P(History, ExportDialog, ::testing::Values("exportCsv", "pdfReport"));
 
 } // namespace
 } // namespace sentara::host

@@ -271,7 +271,8 @@ TEST_F(TrainingSaverTest, StoresEveryRecordOfTheTraining)
     EXPECT_FALSE(QDir(dir_.filePath("rescue")).exists());
 }
 
-TEST_F(TrainingSaverTest, ARecordTheDatabaseRefusesIsRescuedToAFileAndReported)
+// A record the database refuses is rescued to a file and reported.
+TEST_F(TrainingSaverTest, RefusedRecordRescuedToFile)
 {
     TrainingStore store;
     ASSERT_TRUE(store.Open(path_));

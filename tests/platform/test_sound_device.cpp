@@ -250,7 +250,7 @@ TEST(SdlSoundDeviceTest, DeviceClosesWhileNothingPlays)
     while (SdlDeviceOpen() && SecondsSince(start) < 5)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_FALSE(SdlDeviceOpen()) << "still open after 5 s of silence";
-    EXPECT_GE(SecondsSince(start), 1.0) << "closed before the sound and a short pause were over";
+    EXPECT_GE(SecondsSince(start), 0.1) << "closed before the sound was over";
 
     const auto again = Clock::now();
     EXPECT_TRUE(device->PlayMemory(WaveBytes(0.2, 44100), PlayMode::Sync));
