@@ -115,7 +115,8 @@ DatabaseDialog::DatabaseDialog(const DatabaseLocation& current, QWidget* parent)
     checkRow->addWidget(check);
     checkRow->addStretch(1);
     layout->addLayout(checkRow);
-    layout->addWidget(outcome_);
+    // Spare height goes below the outcome, not between the fields.
+    layout->addWidget(outcome_, 1);
     layout->addWidget(buttons);
 
     connect(fileChoice_, &QRadioButton::toggled, this, &DatabaseDialog::UpdateFields);
