@@ -12,9 +12,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -316,6 +316,33 @@ void DatabaseDialog::ShowOutcome(bool ok, const QString& text)
 {
     outcome_->setStyleSheet(ok ? QStringLiteral("color: #1b5e20;") : QStringLiteral("color: #b71c1c;"));
     outcome_->setText(text);
+}
+
+std::unique_ptr<TrainingStore> AskForAnotherDatabase(const DatabaseLocation& failed, const QString& reason,
+                                                     const QString& defaultPath, const QString& choiceFile)
+{
+    const QString text =
+        failed.display().isEmpty()
+            ? reason
+            : QObject::tr("Nie można zapisywać treningów w bazie %1.\n\n%2").arg(failed.display(), reason);
+    for (;;) {
+        QMessageBox box(QMessageBox::Critical, QObject::tr("Orvalis"), text);
+        QPushButton* choose = box.addButton(QObject::tr("Wybierz inną bazę…"), QMessageBox::AcceptRole);
+        box.addButton(QObject::tr("Zakończ"), QMessageBox::RejectRole);
+        box.setDefaultButton(choose);
+        box.exec();
+        if (box.clickedButton() != choose)
+            return nullptr;
+        DatabaseDialog dialog(failed.display().isEmpty() ? DatabaseLocation::File(defaultPath) : failed);
+        dialog.ShowFailedStart(reason);
+        if (dialog.exec() != QDialog::Accepted)
+            continue;
+        std::unique_ptr<TrainingStore> store = dialog.TakeStore();
+        QString error;
+        if (!RememberDatabase(choiceFile, dialog.chosen(), error))
+            QMessageBox::warning(nullptr, QObject::tr("Baza danych"), error);
+        return store;
+    }
 }
 
 } // namespace sentara::host

@@ -71,4 +71,12 @@ private:
     QLabel* outcome_;
 };
 
+// At the start, when the database cannot be opened: says why and offers
+// the dialog (a remembered server that is down would otherwise keep the
+// program from starting at all). The store of the database chosen, which is
+// remembered in `choiceFile`; null when the therapist ends the program.
+// `defaultPath` fills the dialog when `failed` names no database.
+std::unique_ptr<TrainingStore> AskForAnotherDatabase(const DatabaseLocation& failed, const QString& reason,
+                                                     const QString& defaultPath, const QString& choiceFile);
+
 } // namespace sentara::host

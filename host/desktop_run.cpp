@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -26,39 +25,6 @@ QString DefaultDatabasePath()
         .filePath(QStringLiteral("trainings.sqlite"));
 }
 
-namespace {
-
-// A database that cannot be opened at the start stops nothing yet: the
-// therapist hears why and may pick another (a remembered server that is
-// down would otherwise keep the program from starting at all). Null when
-// the therapist ends the program instead.
-std::unique_ptr<TrainingStore> AskForAnotherDatabase(const DatabaseLocation& failed, const QString& reason)
-{
-    for (;;) {
-        const QString text = failed.display().isEmpty()
-                                 ? reason
-                                 : QObject::tr("Nie można zapisywać treningów w bazie %1.\n\n%2").arg(failed.display(), reason);
-        QMessageBox box(QMessageBox::Critical, QObject::tr("Orvalis"), text);
-        QPushButton* choose = box.addButton(QObject::tr("Wybierz inną bazę…"), QMessageBox::AcceptRole);
-        box.addButton(QObject::tr("Zakończ"), QMessageBox::RejectRole);
-        box.setDefaultButton(choose);
-        box.exec();
-        if (box.clickedButton() != choose)
-            return nullptr;
-        DatabaseDialog dialog(failed.display().isEmpty() ? DatabaseLocation::File(DefaultDatabasePath()) : failed);
-        dialog.ShowFailedStart(reason);
-        if (dialog.exec() != QDialog::Accepted)
-            continue;
-        std::unique_ptr<TrainingStore> store = dialog.TakeStore();
-        QString error;
-        if (!RememberDatabase(DatabaseChoicePath(), dialog.chosen(), error))
-            QMessageBox::warning(nullptr, QObject::tr("Baza danych"), error);
-        return store;
-    }
-}
-
-} // namespace
-
 int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders,
                const QString& soundNotice)
 {
@@ -69,7 +35,7 @@ int RunDesktop(QApplication& application, const CommandLine& line, const QString
     if (start.ok())
         store = OpenDatabase(start.location, error);
     if (store == nullptr)
-        store = AskForAnotherDatabase(start.location, error);
+        store = AskForAnotherDatabase(start.location, error, DefaultDatabasePath(), DatabaseChoicePath());
     if (store == nullptr)
         return 1;
 

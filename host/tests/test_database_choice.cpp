@@ -2,6 +2,7 @@
 // and the switch of the open window to another database.
 #include "database_choice.h"
 #include "database_error.h"
+#include "dialog_answer.h"
 #include "database_dialog.h"
 #include "desktop_session.h"
 #include "fake_modules.h"
@@ -217,6 +218,50 @@ TEST(DialogAtStart, SameDatabaseAgainIsOpened)
     const std::unique_ptr<TrainingStore> store = dialog.TakeStore();
     ASSERT_NE(store, nullptr);
     EXPECT_TRUE(store->isOpen());
+}
+
+// A start whose database failed: the therapist hears why and may pick
+// another, which is then remembered; or ends the program.
+TEST(DialogAtStart, AnotherDatabaseIsOpenedAndRemembered)
+{
+    QTemporaryDir dir;
+    const DatabaseLocation failed = Server("anna", "127.0.0.1", RefusingPort(), "clinic");
+    const QString choice = dir.filePath("database.txt");
+    const QString other = dir.filePath("local.sqlite");
+    QString told;
+    testing::DialogAnswer<QMessageBox> box([&told](QMessageBox* message) {
+        told = message->text();
+        for (QAbstractButton* button : message->buttons())
+            if (button->text() == QStringLiteral("Wybierz inną bazę…"))
+                button->click();
+    });
+    testing::DialogAnswer<DatabaseDialog> dialog([&other](DatabaseDialog* d) {
+        d->SetLocation(DatabaseLocation::File(other));
+        d->accept();
+    });
+    const std::unique_ptr<TrainingStore> store = AskForAnotherDatabase(failed, QStringLiteral("Brak połączenia"),
+                                                                       dir.filePath("default.sqlite"), choice);
+    EXPECT_TRUE(told.contains(failed.display())) << told.toStdString();
+    EXPECT_TRUE(told.contains("Brak połączenia"));
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->path(), other);
+    EXPECT_EQ(ChooseStartDatabase({}, choice, {}).location.path, other);
+}
+
+TEST(DialogAtStart, EndingTheProgramOpensNothing)
+{
+    QTemporaryDir dir;
+    testing::DialogAnswer<QMessageBox> box([](QMessageBox* message) {
+        for (QAbstractButton* button : message->buttons())
+            if (button->text() == QStringLiteral("Zakończ"))
+                button->click();
+    });
+    EXPECT_EQ(AskForAnotherDatabase({}, QStringLiteral("Zapamiętanego wyboru bazy nie można użyć"),
+                                    dir.filePath("default.sqlite"), dir.filePath("database.txt")),
+              nullptr);
+    EXPECT_TRUE(box.seen());
+    EXPECT_FALSE(QFile::exists(dir.filePath("default.sqlite")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("database.txt")));
 }
 
 // --- The dialog --------------------------------------------------------------
