@@ -232,6 +232,51 @@ TEST_F(MainWindowTest, APackTheModuleRefusesGivesWayToThePreviousOne)
     EXPECT_EQ(store_.TrainingCount(anna_), 1);
 }
 
+// A module that could not start for want of its pack becomes usable once
+// a pack is imported.
+TEST_F(MainWindowTest, ImportingTheMissingPackMakesTheModuleUsable)
+{
+    window_.reset();
+    catalog_.CloseAll();
+    ASSERT_TRUE(QDir().mkpath(packFolder()));
+    const QString target = QDir(packFolder()).filePath("orv_Fake.dat");
+    const QString chosen = dir_.filePath("chosen.dat");
+    testing::WriteSmallPack(chosen, true);
+    qputenv("FAKE_INIT_NEEDS", QFile::encodeName(target));
+    {
+        ModuleCatalog catalog;
+        catalog.LoadFrom({testing::FakeFolder("good")}, qobject_cast<QApplication*>(QCoreApplication::instance()),
+                         nullptr);
+        for (const auto& module : catalog.modules())
+            module->SetCallback(&ReceiveResults);
+        MainWindow window(catalog, store_, MainWindowPlaces{rescueFolder(), packFolder(), {}});
+        auto* modules = window.findChild<QListWidget*>("modules");
+        auto* start = window.findChild<QPushButton*>("start");
+        ASSERT_TRUE(modules->item(0)->text().contains("niedostępne"));
+        modules->setCurrentRow(0);
+        EXPECT_FALSE(start->isEnabled());
+
+        testing::DialogAnswer<PackImportDialog> answer(
+            [](PackImportDialog* dialog) { dialog->installButton()->click(); });
+        window.ImportPackFrom(chosen);
+        ASSERT_TRUE(answer.seen());
+        EXPECT_EQ(modules->item(0)->text(), QStringLiteral("Ćwiczenie próbne"));
+        EXPECT_TRUE(start->isEnabled());
+        // Its results reach the host: the procedure given before it could
+        // start was kept for it. (A box saying otherwise is closed and
+        // counted instead of waiting.)
+        MessageBoxWatch boxes(10);
+        boxes.Start();
+        start->click();
+        boxes.Stop();
+        EXPECT_TRUE(boxes.messages().isEmpty()) << boxes.messages().join('\n').toStdString();
+        EXPECT_EQ(store_.TrainingCount(anna_), 1);
+        window.ReturnPanels();
+        catalog.CloseAll();
+    }
+    qunsetenv("FAKE_INIT_NEEDS");
+}
+
 TEST_F(MainWindowTest, AnUnusablePackCannotBeInstalled)
 {
     const QString chosen = dir_.filePath("broken.dat");
