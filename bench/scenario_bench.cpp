@@ -4,15 +4,21 @@
 //                 drawn into a plain std::vector<bool> of used positions
 //
 // Both sides seed the random source alike, so they draw the same numbers and
-// pick the same positions. A clock that stands still is installed: reading
-// the system's local time is the platform's cost, not the choice's.
+// pick the same positions. The task choice runs on the path the module
+// takes: the settings are the real settings form behind its link (every
+// choice writes the level, category and pace back to it) and the clock is
+// the system's.
 #include "model/scenario.h"
-#include "model/settings_link.h"
-#include "platform/clock.h"
 #include "platform/random.h"
+#include "settings/panel_assignment.h"
+#include "settings/panel_settings_link.h"
+#include "settings/sentara_panel_form.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -40,18 +46,21 @@ CPoziom<CCwSentara> BenchLevel()
 
 void BM_NextTask_ours(benchmark::State& state)
 {
-    FakeClock clock;
-    ScopedClock scoped(clock);
-    FixedSettings panel;
-    // Thresholds that keep the level, so every pass stays on the one level.
-    panel.values.lowerThresholdText = "0";
-    panel.values.upperThresholdText = "101";
+    const auto form = MakeOffscreenSettingsForm();
+    // Thresholds the alternating answers (half of them correct) stay
+    // between, so every pass stays on the one level.
+    for (const auto& [key, value] : {std::pair{"SentaraEPoziomNizszy", "15"}, {"SentaraEPoziomWyzszy", "100"}}) {
+        if (const auto error = ApplyPanelSetting(*form, key, value)) {
+            state.SkipWithError(error->c_str());
+            return;
+        }
+    }
+    PanelSettingsLink panel(*form);
     CThisScenario scenario("/nonexistent/orv_Sentara.dat", [](const std::string&) {});
     scenario.settingsPanel = &panel;
     scenario.levels = {BenchLevel()};
     scenario.PropertiesFromForm();
     CWyniki result;
-    result.IsCorrect = true;
     result.Level = 1;
 
     for (auto _ : state) {
@@ -63,6 +72,7 @@ void BM_NextTask_ours(benchmark::State& state)
                 state.SkipWithError("the training ended");
                 return;
             }
+            result.IsCorrect = cycle % 2 == 0;
             scenario.AddResult(result);
         }
         benchmark::DoNotOptimize(scenario.currentItem);
@@ -102,4 +112,15 @@ void BM_NextTask_baseline(benchmark::State& state)
 BENCHMARK(BM_NextTask_ours)->Name("BM_NextTask/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NextTask_baseline)->Name("BM_NextTask/baseline")->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The settings form is a widget: an offscreen application carries it.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

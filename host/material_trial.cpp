@@ -121,9 +121,10 @@ TrialOutcome RunTrial(const QString& trialProgram, const QString& modulePath, co
         for (const QJsonValue& value : json.object().value(QLatin1String("records")).toArray())
             outcome.records.push_back(RecordFromJson(value.toObject()));
     }
+    outcome.details = said;
     if (outcome.records.empty())
-        outcome.error = QStringLiteral("Trening próbny nie przekazał wyników%1")
-                            .arg(said.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + said);
+        outcome.error = QStringLiteral("Trening próbny nie przekazał wyników: moduł nie wystartował na tej paczce "
+                                       "albo zakończył się błędem.");
     return outcome;
 }
 
@@ -148,7 +149,7 @@ void TryMaterial(QWidget* parent, const ModuleCatalog& catalog, TrainingStore& s
                                            : QStringLiteral("Numer pacjenta jest za duży, by przekazać go modułowi."));
             return;
         }
-        owner = TrainingOwner{patient->id, count + 1, module->info().ident};
+        owner = TrainingOwner{patient->id, count + 1, module->info().ident, patient->name};
     }
     if (parent)
         parent->setEnabled(false);
@@ -167,7 +168,9 @@ void TryMaterial(QWidget* parent, const ModuleCatalog& catalog, TrainingStore& s
     if (parent)
         parent->setEnabled(true);
     if (!outcome.error.isEmpty()) {
-        QMessageBox::warning(parent, title, outcome.error);
+        QMessageBox box(QMessageBox::Warning, title, outcome.error, QMessageBox::Ok, parent);
+        box.setDetailedText(outcome.details);
+        box.exec();
         return;
     }
     const TrainingRecord& totals = outcome.records.back();

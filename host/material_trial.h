@@ -23,7 +23,8 @@ class ModuleCatalog;
 
 struct TrialOutcome {
     std::vector<TrainingRecord> records;
-    QString error;  // Polish; empty when the training ran and reported
+    QString error;    // Polish; empty when the training ran and reported
+    QString details;  // what the trial program said (English), for a closer look
 };
 
 // Runs `trialProgram` on `pack` with the module file `modulePath`; the two

@@ -12,12 +12,20 @@ const QString kSeparator = QStringLiteral("; ");
 PropsList ParseProps(const QString& text)
 {
     PropsList props;
-    for (const QString& part : text.split(kSeparator, Qt::SkipEmptyParts)) {
-        const QString pair = part.endsWith(QLatin1Char(';')) ? part.chopped(1) : part;
+    const QStringList parts = text.split(kSeparator);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        // Only a text whose final blank was cut ends in a bare ";", which
+        // belongs to the separator; before a whole separator a ";" is the
+        // value's own (a list the therapist typed "3;" into).
+        const bool last = i + 1 == parts.size();
+        const QString pair = last && parts[i].endsWith(QLatin1Char(';')) ? parts[i].chopped(1) : parts[i];
         const qsizetype equals = pair.indexOf(QLatin1Char('='));
-        if (equals <= 0)
+        // A pair without a key (nothing or only blanks before "=") names no
+        // setting.
+        const QString key = equals > 0 ? pair.left(equals).trimmed() : QString();
+        if (key.isEmpty())
             continue;
-        props.append({pair.left(equals).trimmed(), pair.mid(equals + 1)});
+        props.append({key, pair.mid(equals + 1)});
     }
     return props;
 }

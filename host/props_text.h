@@ -9,7 +9,8 @@ namespace sentara::host {
 
 using PropsList = QList<QPair<QString, QString>>;
 
-// "K1=V1; K2=V2; " as pairs, in order. Text without "=" is skipped.
+// "K1=V1; K2=V2; " as pairs, in order. Text without "=" or without a key
+// before it is skipped.
 PropsList ParseProps(const QString& text);
 // The pairs as "K1=V1; K2=V2; ".
 QString PropsText(const PropsList& props);

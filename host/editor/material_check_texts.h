@@ -1,5 +1,6 @@
-// The material check's findings in the words the therapist reads: the
-// check writes English for the command line, the editor shows Polish.
+// The material check's findings in the words the therapist reads: the check
+// gives every finding in English for the command line and in Polish for a
+// window.
 #pragma once
 
 #include "model/material_check.h"
@@ -8,8 +9,8 @@
 
 namespace sentara::editor {
 
-// The Polish text of a finding (UTF-8). A finding the table does not know
-// gets a general Polish sentence by its severity, never the English one.
+// The Polish text of a finding (UTF-8). A finding without one gets a general
+// Polish sentence by its severity, never the English one.
 std::string PolishFindingText(const MaterialFinding& finding);
 
 } // namespace sentara::editor

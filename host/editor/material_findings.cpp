@@ -2,6 +2,7 @@
 
 #include "material_check_texts.h"
 #include "material_project.h"
+#include "project_recordings.h"
 #include "material_text.h"
 #include "model/resource_names.h"
 #include "platform/text.h"
@@ -86,6 +87,11 @@ std::vector<Finding> EditorFindings(const MaterialProject& project)
                             "Brak " + std::to_string(standard.size())
                                 + " stałych dźwięków i obrazków paczki (np. " + Cp1250ToUtf8(standard.front())
                                 + "); zostaną dodane przy zapisie."});
+    const std::vector<std::string> unused = UnusedEntries(project);
+    if (!unused.empty())
+        findings.push_back({FindingKind::Unused, 0, -1, -1, -1,
+                            std::to_string(unused.size()) + " obrazków i nagrań w paczce nie należy do żadnego "
+                                "ćwiczenia (np. " + Cp1250ToUtf8(unused.front()) + ")."});
     return findings;
 }
 

@@ -13,7 +13,7 @@ namespace sentara::editor {
 
 class MaterialProject;
 
-enum class FindingKind { MissingPicture, MissingRecording, MaterialError, MaterialWarning, MissingStandard };
+enum class FindingKind { MissingPicture, MissingRecording, MaterialError, MaterialWarning, MissingStandard, Unused };
 
 struct Finding {
     FindingKind kind = FindingKind::MaterialError;

@@ -111,7 +111,7 @@ bool KeepBackup(const fs::path& pack)
         throw ProjectError("Nie można odczytać starej paczki " + Shown(pack) + ", by zachować jej kopię.");
     std::string why;
     if (!WriteFileAtomically(backup, bytes, &why))
-        throw ProjectError("Nie można zapisać kopii starej paczki: " + why);
+        throw ProjectError("Nie można zapisać kopii starej paczki.", why);
     return true;
 }
 
@@ -164,13 +164,28 @@ MaterialProject MaterialProject::FromEntries(std::vector<StoredEntry> entries, c
     return project;
 }
 
+MaterialProject MaterialProject::New()
+{
+    MaterialProject project;
+    MaterialDocument& doc = project.document;
+    constexpr int kDifficultyLevels = 22;
+    for (int p = 0; p < kDifficultyLevels; ++p) {
+        const bool gapInside = p >= kFirstGapInsideLevel && p <= kLastGapInsideLevel;
+        doc.AddLevel(p, "POZIOM", gapInside ? "OKRESLENIA" : std::to_string(p + 1));
+    }
+    for (const char* category : {"Ludzie", "Owoce i warzywa", "Jedzenie", "Dom", "Klimat", "Ubrania", "Transport",
+                                 "Przedmioty różne", "OKRESLENIA"})
+        doc.AddLevel(static_cast<int>(doc.levels().size()), "KATEGORIA", category);
+    return project;
+}
+
 MaterialProject MaterialProject::OpenPack(const fs::path& pack)
 {
     const RESDATFILE archive(pack);
     if (archive.status() != 0)
         throw ProjectError("Nie można otworzyć paczki " + Shown(pack) + ".");
     if (!archive.problem().empty())
-        throw ProjectError("Paczka " + Shown(pack) + " jest uszkodzona: " + Cp1250ToUtf8(archive.problem()));
+        throw ProjectError("Paczka " + Shown(pack) + " jest uszkodzona.", Cp1250ToUtf8(archive.problem()));
     std::vector<StoredEntry> entries;
     std::string material;
     bool hasMaterial = false;
@@ -219,7 +234,7 @@ MaterialProject MaterialProject::OpenFolder(const fs::path& folder)
         entries.push_back(std::move(entry));
     }
     if (error)
-        throw ProjectError("Nie można odczytać folderu " + Shown(folder) + ": " + error.message());
+        throw ProjectError("Nie można odczytać folderu " + Shown(folder) + ".", error.message());
     if (materials == 0)
         throw ProjectError("W folderze " + Shown(folder) + " nie ma pliku material.txt.");
     if (materials > 1)
@@ -323,14 +338,17 @@ void MaterialProject::SavePack(const fs::path& pack, const SaveProgress& progres
     const std::string material = pack::MaterialToCp1250(document.Text());
     std::vector<ArchiveEntry> entries;
     entries.push_back({std::string(kMaterialEntry), std::vector<std::uint8_t>(material.begin(), material.end())});
+    // One copy of the data (a pack runs to a hundred megabytes), moved on.
     for (auto& [name, data] : PackEntries())
-        entries.push_back({name, data});
+        entries.push_back({std::move(name), std::move(data)});
 
     std::vector<std::uint8_t> directory;
     try {
         directory = ArchiveDirectoryBytes(entries);
     } catch (const ArchiveWriteError& error) {
-        throw ProjectError(std::string("Paczki nie da się zapisać: ") + error.what());
+        throw ProjectError("Paczki nie da się zapisać: jej spis nie mieści się w formacie paczki (za dużo albo za długie nazwy, "
+                           "albo dwie nazwy różniące się tylko wielkością liter).",
+                           error.what());
     }
     std::uint64_t total = directory.size();
     for (const ArchiveEntry& entry : entries)
@@ -343,18 +361,18 @@ void MaterialProject::SavePack(const fs::path& pack, const SaveProgress& progres
         return writer.Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     };
     if (!writer.Open() || !write(directory))
-        throw ProjectError("Nie można zapisać paczki: " + writer.error());
+        throw ProjectError("Nie można zapisać paczki " + Shown(pack) + " (brak miejsca na dysku albo uprawnień?).", writer.error());
     std::uint64_t done = directory.size();
     for (const ArchiveEntry& entry : entries) {
         if (!write(entry.data))
-            throw ProjectError("Nie można zapisać paczki: " + writer.error());
+            throw ProjectError("Nie można zapisać paczki " + Shown(pack) + " (brak miejsca na dysku albo uprawnień?).", writer.error());
         done += entry.data.size();
         if (progress)
             progress(done, total);
     }
     const bool hadOld = KeepBackup(pack);
     if (!writer.Commit())
-        throw ProjectError("Nie można zapisać paczki: " + writer.error());
+        throw ProjectError("Nie można zapisać paczki " + Shown(pack) + " (brak miejsca na dysku albo uprawnień?).", writer.error());
     try {
         VerifyWrittenPack(pack, entries.size(), material);
     } catch (const ProjectError&) {
@@ -377,14 +395,14 @@ void MaterialProject::ExportFolder(const fs::path& folder) const
         throw ProjectError("Folder " + Shown(folder) + " nie jest pusty; proszę wybrać pusty albo nowy folder.");
     fs::create_directories(folder, error);
     if (error)
-        throw ProjectError("Nie można utworzyć folderu " + Shown(folder) + ": " + error.message());
+        throw ProjectError("Nie można utworzyć folderu " + Shown(folder) + ".", error.message());
     auto writeFile = [&folder](const fs::path& relative, const std::string& bytes) {
         const fs::path target = folder / relative;
         std::error_code e;
         fs::create_directories(target.parent_path(), e);
         std::string why;
         if (e || !WriteFileAtomically(target, bytes, &why))
-            throw ProjectError("Nie można zapisać pliku " + Shown(target) + ": " + (e ? e.message() : why));
+            throw ProjectError("Nie można zapisać pliku " + Shown(target) + ".", e ? e.message() : why);
     };
     writeFile(kFolderMaterial, document.Text());
     for (const auto& [name, data] : PackEntries())

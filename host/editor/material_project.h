@@ -18,10 +18,18 @@
 namespace sentara::editor {
 
 // Every failure to open, save or export, with a Polish message that says
-// what failed on which file; the project is left as it was.
+// what failed on which file; the project is left as it was. The system's or
+// the archive writer's own words (English) are kept apart in detail().
 class ProjectError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ProjectError(const std::string& polish, std::string detail = {})
+        : std::runtime_error(polish), detail_(std::move(detail))
+    {
+    }
+    const std::string& detail() const { return detail_; }
+
+private:
+    std::string detail_;
 };
 
 // The UTF-8 material of a folder, and the entry that lists the recordings
@@ -37,6 +45,9 @@ using SaveProgress = std::function<void(std::uint64_t, std::uint64_t)>;
 
 class MaterialProject {
 public:
+    // A material of its own from nothing: the 22 difficulty levels and the 9
+    // categories the settings panel offers, in its order, all empty.
+    static MaterialProject New();
     static MaterialProject OpenPack(const std::filesystem::path& pack);
     static MaterialProject OpenFolder(const std::filesystem::path& folder);
 

@@ -17,8 +17,9 @@ QImage ReadImageFile(const std::filesystem::path& file)
     QImageReader::setAllocationLimit(1024);
     QImage image = reader.read();
     if (image.isNull())
-        throw PictureImportError("Nie można odczytać obrazka " + file.string() + ": "
-                                 + reader.errorString().toStdString());
+        throw PictureImportError("Nie można odczytać obrazka " + file.string()
+                                     + ": to nie jest obraz w znanym formacie albo plik jest uszkodzony.",
+                                 reader.errorString().toStdString());
     return image;
 }
 
@@ -49,7 +50,7 @@ std::vector<std::uint8_t> StoredPicture(const QImage& image, const std::optional
     try {
         return pack::EncodeJpeg(picture);
     } catch (const std::runtime_error& error) {
-        throw PictureImportError(std::string("Nie można zapisać obrazka jako JPEG: ") + error.what());
+        throw PictureImportError("Nie można zapisać obrazka jako JPEG.", error.what());
     }
 }
 

@@ -16,10 +16,18 @@
 
 namespace sentara::editor {
 
-// A picture that cannot be read or made; the message is Polish.
+// A picture that cannot be read or made; the message is Polish, the
+// decoder's or encoder's own words (English) are kept in detail().
 class PictureImportError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit PictureImportError(const std::string& polish, std::string detail = {})
+        : std::runtime_error(polish), detail_(std::move(detail))
+    {
+    }
+    const std::string& detail() const { return detail_; }
+
+private:
+    std::string detail_;
 };
 
 // The image of a file, turned upright as the camera's orientation tag says.

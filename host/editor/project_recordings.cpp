@@ -1,6 +1,11 @@
 #include "project_recordings.h"
 
+#include "model/resource_names.h"
+#include "platform/text.h"
+
 #include <QStandardPaths>
+
+#include <set>
 
 namespace sentara::editor {
 
@@ -40,6 +45,32 @@ std::vector<FormRecording> MissingForms(const MaterialProject& project)
                         missing.push_back(form);
         }
     return missing;
+}
+
+std::vector<std::string> UnusedEntries(const MaterialProject& project)
+{
+    std::set<std::string> used;
+    const MaterialDocument& doc = project.document;
+    for (int p = 0; p < static_cast<int>(doc.levels().size()); ++p)
+        for (const Item& item : doc.level(p).items) {
+            if (item.broken()) {
+                // Its names are not known; keep whatever it might name.
+                return {};
+            }
+            const CCwSentara loaded = LoaderItem(item, doc.GapInside(p));
+            used.insert(LowerCp1250(PictureNames(loaded).second));
+            for (int i = 0; i < loaded.sentenceCount; ++i)
+                for (const FormRecording& form : SentenceRecordings(loaded, i))
+                    for (const std::string& name : form.names)
+                        used.insert(LowerCp1250(name));
+        }
+    std::vector<std::string> unused;
+    for (const std::string& name : project.EntryNames()) {
+        const std::string lower = LowerCp1250(name);
+        if ((lower.starts_with("fot\\") || lower.starts_with("wav\\")) && !used.contains(lower))
+            unused.push_back(name);
+    }
+    return unused;
 }
 
 void GenerateForms(MaterialProject& project, const std::vector<FormRecording>& forms, const pack::Speaker& speaker,

@@ -27,6 +27,10 @@ void StoreForm(MaterialProject& project, const FormRecording& form, const std::v
 // Every form of every sentence of the document that is not there.
 std::vector<FormRecording> MissingForms(const MaterialProject& project);
 
+// Pictures ("fot\...") and recordings ("wav\...") no item of the document
+// uses any more (left behind by removed or changed items), CP1250 names.
+std::vector<std::string> UnusedEntries(const MaterialProject& project);
+
 // Speaks the forms and stores them as generated, on the calling thread (so
 // `progress` may draw). Throws pack::SpeechError; then nothing is stored.
 void GenerateForms(MaterialProject& project, const std::vector<FormRecording>& forms, const pack::Speaker& speaker,

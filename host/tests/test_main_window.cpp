@@ -79,7 +79,8 @@ TEST_F(MainWindowTest, ListsUsableModulesAndTheReasonForTheOthers)
     EXPECT_FALSE(Child<QPushButton>("start")->isEnabled());
 }
 
-TEST_F(MainWindowTest, StartRunsTheNextTrainingOfThePatientAndShowsItInTheHistory)
+// Start runs the patient's next training and shows it in the history.
+TEST_F(MainWindowTest, StartRunsNextTrainingIntoHistory)
 {
     Child<QPushButton>("start")->click();
     Child<QPushButton>("start")->click();
@@ -143,7 +144,8 @@ TEST_F(MainWindowTest, NoSoundIsSaidOnceAtTheStart)
     EXPECT_TRUE(window_->statusText().startsWith("Zapisano trening 1"));
 }
 
-TEST_F(MainWindowTest, ATrainingTheDatabaseRefusesIsShownToTheUserAndKeptInAFile)
+// A training the database refuses is shown to the user and kept in a file.
+TEST_F(MainWindowTest, RefusedTrainingShownAndKept)
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "refuse");

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -64,12 +65,36 @@ TEST_P(TrialFailures, AreToldNotHidden)
                                           SomePack(), 0, 0);
     EXPECT_TRUE(outcome.records.empty());
     EXPECT_TRUE(outcome.error.contains(QString::fromUtf8(c.message))) << outcome.error.toStdString();
+    // The program's own words stay out of the Polish message, kept aside.
+    EXPECT_FALSE(outcome.error.contains(QStringLiteral("orvalis-trial:")));
+    if (c.goodProgram) {
+        EXPECT_TRUE(outcome.details.contains(QStringLiteral("liborv_X.so"))) << outcome.details.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TrialFailures,
                          ::testing::Values(TrialFailure{"no_program", false, true, "Brak programu"},
-                                           TrialFailure{"no_module", true, false, "nie przekazał wyników"}),
+                                           TrialFailure{"no_module", true, false, "moduł nie wystartował"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Options it does not know, or a missing one, get the usage and status 2.
+TEST(MaterialTrial, ProgramRefusesUnusableArguments)
+{
+    const QStringList cases[] = {
+        {QStringLiteral("--bogus"), QStringLiteral("x")},
+        {QStringLiteral("--module"), FakeModule()},
+        {QStringLiteral("--module"), FakeModule(), QStringLiteral("--results"), QStringLiteral("/tmp/r.json"),
+         QStringLiteral("--first"), QStringLiteral("zero")},
+        {QStringLiteral("--module")},
+    };
+    for (const QStringList& arguments : cases) {
+        QProcess process;
+        process.start(TrialProgram(), arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 2) << arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(process.readAllStandardError().contains("usage: orvalis-trial"));
+    }
+}
 
 } // namespace
 } // namespace sentara::host

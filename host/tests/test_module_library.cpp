@@ -35,7 +35,8 @@ TEST(ModuleLibrary, LoadsTheFakeAndDecodesItsDescription)
     EXPECT_FALSE(module->ready());  // not initialised yet
 }
 
-TEST(ModuleLibrary, CallsTheModuleInTheDocumentedOrderAndFinalisesBeforeUnloading)
+// The module is called in the documented order and finalised before it is unloaded.
+TEST(ModuleLibrary, CallOrderFinalisedBeforeUnload)
 {
     CallLog log;
     {

@@ -28,7 +28,24 @@ TEST(PropsText, ParsesThePairsAndWritesThemBack)
     EXPECT_TRUE(PropsValue(props, "E").isNull());
     // The last pair needs no separator after it.
     EXPECT_EQ(ParseProps(QStringLiteral("A=1; B=2")), (PropsList{{"A", "1"}, {"B", "2"}}));
+    EXPECT_EQ(ParseProps(QStringLiteral("A=1; B=2;")), (PropsList{{"A", "1"}, {"B", "2"}}));
     EXPECT_TRUE(ParseProps(QString()).isEmpty());
+}
+
+// A value that ends in ";" (typed into an editable list) keeps it: the text
+// the module writes, "K=3;; ", reads back as written. Found by the fuzzer.
+TEST(PropsText, ValueEndingInSemicolonKeepsIt)
+{
+    const PropsList props = {{"K", "3;"}, {"L", ";"}, {"M", "x"}};
+    EXPECT_EQ(PropsText(props), QStringLiteral("K=3;; L=;; M=x; "));
+    EXPECT_EQ(ParseProps(PropsText(props)), props);
+}
+
+// A pair with only blanks before its "=" names no setting and is skipped,
+// as one with nothing there is.
+TEST(PropsText, PairWithoutAKeyIsSkipped)
+{
+    EXPECT_EQ(ParseProps(QStringLiteral("A=1;  =x; =y; B=2; ")), (PropsList{{"A", "1"}, {"B", "2"}}));
 }
 
 // A panel of plain Qt controls standing for a module's: a number that is

@@ -264,19 +264,20 @@ TEST_F(TrainingSaverTest, StoresEveryRecordOfTheTraining)
     ASSERT_TRUE(store.Open(path_));
     const auto anna = store.AddPatient(QStringLiteral("Anna"));
     const SaveOutcome outcome =
-        SaveTrainings(store, {*anna, 1, QStringLiteral("Sentara")}, {SampleRecord(1)}, dir_.filePath("rescue"));
+        SaveTrainings(store, {*anna, 1, QStringLiteral("Sentara"), QStringLiteral("Anna")}, {SampleRecord(1)}, dir_.filePath("rescue"));
     EXPECT_TRUE(outcome.ok());
     EXPECT_EQ(outcome.stored, 1);
     EXPECT_TRUE(outcome.rescued.isEmpty());
     EXPECT_FALSE(QDir(dir_.filePath("rescue")).exists());
 }
 
-TEST_F(TrainingSaverTest, ARecordTheDatabaseRefusesIsRescuedToAFileAndReported)
+// A record the database refuses is rescued to a file and reported.
+TEST_F(TrainingSaverTest, RefusedRecordRescuedToFile)
 {
     TrainingStore store;
     ASSERT_TRUE(store.Open(path_));
     const SaveOutcome outcome =
-        SaveTrainings(store, {777, 3, QStringLiteral("Sentara")}, {SampleRecord(1)}, dir_.filePath("rescue"));
+        SaveTrainings(store, {777, 3, QStringLiteral("Sentara"), {}}, {SampleRecord(1)}, dir_.filePath("rescue"));
     EXPECT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.stored, 0);
     ASSERT_EQ(outcome.failures.size(), 1);
@@ -300,7 +301,7 @@ TEST_F(TrainingSaverTest, WhenTheRescueFailsTooBothFailuresAreReported)
     QFile blocker(dir_.filePath("rescue"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const SaveOutcome outcome = SaveTrainings(store, {777, 1, {}}, {SampleRecord(1)}, blocker.fileName());
+    const SaveOutcome outcome = SaveTrainings(store, {777, 1, {}, {}}, {SampleRecord(1)}, blocker.fileName());
     ASSERT_EQ(outcome.failures.size(), 1);
     EXPECT_TRUE(outcome.rescued.isEmpty());
     EXPECT_TRUE(outcome.failures[0].contains("także w pliku zapasowym")) << outcome.failures[0].toStdString();
@@ -311,7 +312,7 @@ TEST_F(TrainingSaverTest, WhenTheRescueFailsTooBothFailuresAreReported)
 
 TEST_F(TrainingSaverTest, RescueFilesNeverReplaceEachOther)
 {
-    const TrainingOwner owner{1, 1, {}};
+    const TrainingOwner owner{1, 1, {}, {}};
     QString error;
     QStringList paths;
     for (int i = 0; i < 3; ++i)

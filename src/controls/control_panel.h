@@ -150,6 +150,9 @@ private:
     tk::TImage* loudspeaker_ = nullptr;
     CClock* clock_ = nullptr;
     tk::TLabel* status_ = nullptr;
+    // The status label after RemoveStatus, hidden and off the panel (owned
+    // here), for the next ShowStatus.
+    tk::TLabel* statusSpare_ = nullptr;
     int percent_ = 10;
     bool showInfo_ = true;
     tk::TPanel* panelInfo_ = nullptr;

@@ -72,6 +72,8 @@ void ControlPanel::ClearPanel()
     loudspeaker_ = nullptr;
     clock_ = nullptr;
     status_ = nullptr;
+    delete statusSpare_;
+    statusSpare_ = nullptr;
     panelInfo_ = nullptr;
     infoLabels_.fill(nullptr);
 }

@@ -22,20 +22,45 @@ void ControlPanel::ShowStatus(int kind)
     const int W = Width();
     const int H = Height();
     const double m = margin_;
-    auto* label = new tk::TLabel(this);
+    // One label serves every status text: making a new one each time costs
+    // more than all the rest of the feedback at a judgement.
+    tk::TLabel* label = statusSpare_;
+    statusSpare_ = nullptr;
+    if (label != nullptr) {
+        label->SetParent(this);
+        label->BringToFront();
+    } else {
+        label = new tk::TLabel(this);
+    }
     status_ = label;
-    label->SetParentColor(true);
-    label->Font().SetName("Arial");
     label->Hide();
-    label->Font().SetSize(1);
-    label->Font().SetBold(boldStatus_);
-    label->SetAutoSize(true);
-    label->SetCaption("PROSZĘ POPRAWIĆ"_cp);
+    // Sized to its text once, when text and font are final: every change of
+    // an auto-sized label measures its text again.
+    label->SetAutoSize(false);
+    label->SetParentColor(true);
+    // A reused label keeps its font; each change would measure it again.
+    if (label->Font().Name() != "Arial")
+        label->Font().SetName("Arial");
+    if (label->Font().Bold() != boldStatus_)
+        label->Font().SetBold(boldStatus_);
 
     // The size is found with the longest text, whatever is shown.
+    const std::string longest = "PROSZĘ POPRAWIĆ"_cp;
     const int widthLimit = Trunc(W - m * 7 * W);
     const int heightLimit = Trunc(H - m * 7 * H);
-    label->Font().SetSize(StatusFontSize(*label, widthLimit, heightLimit));
+    int size = 0;
+    if (const auto known = statusFontSizes_.find(StatusFit{longest, boldStatus_, widthLimit, heightLimit});
+        known != statusFontSizes_.end()) {
+        size = known->second;
+    } else {
+        label->Font().SetSize(1);
+        label->SetAutoSize(true);
+        label->SetCaption(longest);
+        size = StatusFontSize(*label, widthLimit, heightLimit);
+        label->SetAutoSize(false);
+    }
+    if (label->Font().Size() != size)
+        label->Font().SetSize(size);
 
     struct Status {
         std::string text;
@@ -48,15 +73,17 @@ void ControlPanel::ShowStatus(int kind)
         {"PROSZĘ POPRAWIĆ"_cp, tk::clBlack},
         {"PRAWIDŁOWE WYKONANIE"_cp, tk::clBlack},
     };
-    label->Show();
-    if (kind >= 0 && kind < 5) {
+    const bool shown = kind >= 0 && kind < 5;
+    if (shown) {
         label->SetCaption(statuses[kind].text);
-        label->Font().SetColor(statuses[kind].colour);
+        if (label->Font().Color() != statuses[kind].colour)
+            label->Font().SetColor(statuses[kind].colour);
     } else {
         // 5, and any kind this panel does not know: a blank panel.
         label->SetCaption(" ");
-        label->Hide();
     }
+    label->SetAutoSize(true);
+    label->SetVisible(shown);
     label->SetTop((H - label->Height()) / 2);
     label->SetLeft((W - label->Width()) / 2);
 }
@@ -92,8 +119,11 @@ void ControlPanel::RemoveStatus()
 {
     if (status_ == nullptr)
         return;
+    // Off the panel, so the panel's controls are what they were before the
+    // status; kept for the next status.
     status_->Hide();
-    delete status_;
+    status_->SetParent(nullptr);
+    statusSpare_ = status_;
     status_ = nullptr;
 }
 

@@ -232,7 +232,7 @@ void TSentaraFormMain::FormShow()
     PCenter->Show();
     SetColor(kTrainingColour);
     PCenter->SetColor(kTrainingColour);
-    showTime_ = TimeOfDayNow();
+    showTime_ = Now();  // dated, so the working time runs on across midnight
     if (WindowState() != tk::TWindowState::wsMaximized)
         SetWindowState(tk::TWindowState::wsMaximized);
     FormResize();

@@ -219,7 +219,7 @@ private:
     ControlPanel* controlPanel_ = nullptr;
     int pace_ = 1;
     int frameWidth_ = 10;
-    TimeValue showTime_ = 0;
+    TimeValue showTime_ = 0;  // date and time the training window showed
     ResultsCallback callback_ = nullptr;
     std::vector<tk::TLabel*> sentenceLabels_;
     bool loadFailed_ = false;

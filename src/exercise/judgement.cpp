@@ -102,15 +102,24 @@ void TSentaraFormMain::TimeOut()
 
 void TSentaraFormMain::ShowJudgementLabel(std::string_view cp1250Text, tk::TColor colour)
 {
-    LDobrzeZle->Font().SetSize(40);
-    LDobrzeZle->SetCaption(cp1250Text);
-    LDobrzeZle->Font().SetColor(colour);
+    // Each change of the label's font or text measures it again: only what
+    // differs from the last judgement is set.
+    tk::TFont& font = LDobrzeZle->Font();
+    if (font.Size() != 40)
+        font.SetSize(40);
+    if (font.Color() != colour)
+        font.SetColor(colour);
+    if (LDobrzeZle->Caption() != cp1250Text)
+        LDobrzeZle->SetCaption(cp1250Text);
     LDobrzeZle->SetLeft((Width() - LDobrzeZle->Width()) / 2);
     // Just above the control panel: the strip of the window's last eighth
     // belongs to the panel, which would cover the text there.
     const int top = Height() - Height() / 8;
     LDobrzeZle->SetTop(std::min(top, PCenter->Height() - LDobrzeZle->Height()));
     LDobrzeZle->Show();
+    // The judgement is on screen at once, before the panel's message and
+    // whatever sound follows.
+    LDobrzeZle->Repaint();
 }
 
 void TSentaraFormMain::JudgementFeedback()

@@ -178,7 +178,7 @@ void TSentaraFormMain::UpdateStatusTexts()
     const auto [correct, incorrect] = scenario_->CountAnswers();
     controlPanel_->SetInfoText(5, std::to_string(correct));
     controlPanel_->SetInfoText(6, std::to_string(incorrect));
-    const TimeValue worked = TimeOfDayNow() - showTime_ - task.PauseTime;
+    const TimeValue worked = Now() - showTime_ - task.PauseTime;
     controlPanel_->SetInfoText(2, LongTimeText(worked));
     // The time left counts the used time as the training-time rule does
     // (pauses left out) and stops at zero when the training runs over.

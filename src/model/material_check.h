@@ -37,7 +37,7 @@ struct MaterialFinding {
     int line = 0;  // 1-based line of the text; 0: the material as a whole
     Severity severity = Severity::Error;
     std::string message;  // English, UTF-8; words of the material quoted in UTF-8
-    std::string polish;   // the same for a window a therapist sees, Polish, UTF-8
+    std::string polish = {};  // the same for a window a therapist sees, Polish, UTF-8
 };
 
 // Every finding in the CP1250 material text, ordered by line.

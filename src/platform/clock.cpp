@@ -15,14 +15,49 @@ Clock* g_clock = nullptr;  // null: the system clock
 
 } // namespace
 
-TimeValue SystemClock::Now() const
+namespace {
+
+// One reading of the system clock: the local date and time of its second
+// and the milliseconds into that second.
+struct Reading {
+    TimeValue second = 0;         // the date and time of the second
+    long long secondOfDay = 0;    // seconds since local midnight
+    long long milliseconds = 0;   // into the second
+};
+
+Reading ReadSystemClock()
 {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
     // to_time_t may round; take the milliseconds relative to the second it chose.
     const auto ms = duration_cast<milliseconds>(now - system_clock::from_time_t(seconds)).count();
-    return FromTimeT(seconds) + static_cast<double>(ms) / 86'400'000.0;
+    // The local date and time of a second stay what they are: the time zone
+    // lookup runs once per second, not at every reading (a training reads
+    // the clock at every task choice and tick).
+    thread_local std::time_t cachedSecond = -1;
+    thread_local TimeValue cachedValue = 0;
+    thread_local long long cachedSecondOfDay = 0;
+    if (seconds != cachedSecond) {
+        cachedValue = FromTimeT(seconds);
+        cachedSecondOfDay = MillisecondsOfDay(cachedValue) / 1000;
+        cachedSecond = seconds;
+    }
+    return {cachedValue, cachedSecondOfDay, ms};
+}
+
+} // namespace
+
+TimeValue SystemClock::Now() const
+{
+    const Reading reading = ReadSystemClock();
+    return reading.second + static_cast<double>(reading.milliseconds) / 86'400'000.0;
+}
+
+TimeValue SystemClock::TimeOfDayNow() const
+{
+    const Reading reading = ReadSystemClock();
+    return static_cast<double>(reading.secondOfDay * 1000 + reading.milliseconds) / 86'400'000.0;
 }
 
 Clock& CurrentClock()
@@ -42,7 +77,7 @@ TimeValue Now()
 
 TimeValue TimeOfDayNow()
 {
-    return TimeOfDay(Now());
+    return CurrentClock().TimeOfDayNow();
 }
 
 } // namespace sentara

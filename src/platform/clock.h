@@ -9,11 +9,15 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual TimeValue Now() const = 0;
+    // The time of day alone: TimeOfDay(Now()), which a clock may know
+    // without working it out of the date.
+    virtual TimeValue TimeOfDayNow() const { return TimeOfDay(Now()); }
 };
 
 class SystemClock final : public Clock {
 public:
     TimeValue Now() const override;
+    TimeValue TimeOfDayNow() const override;
 };
 
 // A clock that stands still until a test moves it.

@@ -31,9 +31,9 @@ constexpr Uint16 kBufferFrames = 512;
 constexpr Uint64 kStallGraceMs = 2000;
 // A device left without sound for this long is closed: SDL's audio thread
 // wakes for every buffer even while paused, and a training waiting for the
-// therapist should not wake at all. Sounds that follow each other closely
-// keep it open.
-constexpr auto kLinger = std::chrono::milliseconds(1500);
+// therapist should not wake at all. Sounds that follow each other (a
+// judgement's ping, a second of silence, the sentence) keep it open.
+constexpr auto kLinger = std::chrono::milliseconds(250);
 
 using SteadyClock = std::chrono::steady_clock;
 

@@ -9,6 +9,12 @@
 #include "toolkit/radio_button.h"
 #include "toolkit/up_down.h"
 
+#include <QLatin1StringView>
+#include <QString>
+
+#include <charconv>
+#include <string_view>
+
 namespace sentara {
 
 void PanelSettingsLink::EnsureCategorySelected()
@@ -57,20 +63,32 @@ PanelValues PanelSettingsLink::Read() const
     return v;
 }
 
+// These run at every task choice and mostly find the panel showing what
+// they would write: writing it again would only set the controls' texts
+// and repaint them, so an unchanged value is left alone.
 void PanelSettingsLink::ShowLevel(int level)
 {
-    form_.UDPoziom->SetPosition(level);
-    form_.EPoziom->SetText(std::to_string(level));
+    if (form_.UDPoziom->Position() != level)
+        form_.UDPoziom->SetPosition(level);
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, level).ptr;
+    const std::string_view text(digits, std::size_t(end - digits));
+    // Digits read the same in every encoding: the edit's own text is
+    // compared without converting it.
+    if (form_.EPoziom->text() != QLatin1StringView(text.data(), qsizetype(text.size())))
+        form_.EPoziom->SetText(text);
 }
 
 void PanelSettingsLink::SelectCategory(int category)
 {
-    form_.CBKategoria->SetItemIndex(category);
+    if (form_.CBKategoria->ItemIndex() != category)
+        form_.CBKategoria->SetItemIndex(category);
 }
 
 void PanelSettingsLink::SelectPace(int paceIndex)
 {
-    form_.CBSzybkosc->SetItemIndex(paceIndex);
+    if (form_.CBSzybkosc->ItemIndex() != paceIndex)
+        form_.CBSzybkosc->SetItemIndex(paceIndex);
 }
 
 std::string PanelSettingsLink::ParamsText() const

@@ -161,7 +161,9 @@ void TLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!transparent_)
         painter.fillRect(rect(), ToQColor(Color()));
-    painter.setFont(Font().ToQFont());
+    // The widget holds the control's font (ApplyFont sets it at every
+    // change), so a paint does not build it again.
+    painter.setFont(font());
     QColor text = ToQColor(Font().Color());
     if (!isEnabled())
         text = ToQColor(clBtnShadow);

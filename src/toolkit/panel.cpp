@@ -41,6 +41,9 @@ QRect DrawBevel(QPainter& painter, QRect rect, TBevelCut cut, int width, bool fl
 TPanel::TPanel(TControl* parent)
 {
     InitControl(parent);
+    // The paint fills the whole panel: what lies behind it is not painted
+    // first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 tk::Kind TPanel::Kind() const

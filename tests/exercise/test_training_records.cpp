@@ -73,6 +73,25 @@ TEST_P(EscAfterAJudgement, KeepsTheAnswer)
 INSTANTIATE_TEST_SUITE_P(Screens, EscAfterAJudgement, ::testing::ValuesIn(kEscCases),
                          [](const ::testing::TestParamInfo<EscCase>& info) { return info.param.name; });
 
+// The level-change notice follows the answer of the pass's last task: Esc
+// there keeps that task too.
+TEST(TrainingRecords, EscDuringALevelChangeNoticeKeepsTheLastAnswer)
+{
+    TrainingArchive archive;
+    TrainingDriver driver(archive);
+    driver.Set("SentaraCkInformacjaZmianyPoziomu", "1");
+    driver.Run([](TrainingDriver& d) {
+        JudgeByKeys(d, "ccc");  // level 1 has three items: all correct raises it
+        JudgeByKeys(d, "c");
+        ASSERT_TRUE(d.TickUntilState(kLevelInfo, 40));
+        d.Press(tk::vk::Escape);
+        d.TickUntil([&] { return !d.Running(); });
+    });
+    ASSERT_EQ(driver.Callbacks().size(), 1u);
+    EXPECT_EQ(driver.Callbacks()[0].totals.Total, 4);
+    EXPECT_EQ(driver.Callbacks()[0].totals.LevelStop, 2);
+}
+
 // Esc on a task not judged yet drops it, as before.
 TEST(TrainingRecords, EscOnATaskNotJudgedDropsIt)
 {

@@ -506,4 +506,26 @@ TEST(TrainingScreens, TimeLeftLeavesPausesOutAndStopsAtZero)
     });
 }
 
+// A training begun a few seconds before midnight: the working time and the
+// time left run on past 00:00:00 instead of jumping back a day.
+TEST(TrainingScreens, StatusTimesRunOnAcrossMidnight)
+{
+    TrainingArchive archive;
+    TrainingDriver driver(archive);
+    driver.Set("SentaraCBInfoPanel", "wszystko");
+    driver.Clock().Set(46387.0 + (86400 - 30) * kOneSecond);
+    driver.Run([&](TrainingDriver& d) {
+        ASSERT_TRUE(d.TickUntilState(kAnswering, 100));
+        ASSERT_LT(d.Clock().Now(), 46388.0);
+        const int worked = ClockSeconds(InfoText(d, InfoLabel::LabelTimeExpired));
+        const int left = ClockSeconds(InfoText(d, InfoLabel::LabelTimeLeft));
+        ASSERT_GE(worked, 0);
+        d.Tick(40);
+        ASSERT_EQ(d.State(), kAnswering);
+        ASSERT_GT(d.Clock().Now(), 46388.0);
+        EXPECT_EQ(ClockSeconds(InfoText(d, InfoLabel::LabelTimeExpired)), worked + 40);
+        EXPECT_EQ(ClockSeconds(InfoText(d, InfoLabel::LabelTimeLeft)), left - 40);
+    });
+}
+
 } // namespace sentara::testing

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 namespace sentara {
@@ -34,11 +36,39 @@ TEST(Clock, ScopedClockInstallsAndRestores)
 
 TEST(Clock, SystemClockReadsLocalTime)
 {
-    const std::time_t before = std::time(nullptr);
+    // std::time reads the kernel's coarse clock, which may still show the
+    // last second for a moment after the precise one has moved on: the
+    // bounds come from the precise clock the system clock reads.
+    const auto Seconds = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+    const std::time_t before = Seconds();
     const TimeValue now = SystemClock().Now();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = Seconds();
     EXPECT_GE(now, FromTimeT(before));
     EXPECT_LT(now, FromTimeT(after + 1));
+}
+
+// The system clock keeps the local date of the current second between
+// readings; its time of day must still agree with the full reading, and
+// both must move on with the seconds.
+TEST(Clock, SystemTimeOfDayAgreesWithTheFullReading)
+{
+    const SystemClock clock;
+    for (int i = 0; i < 3; ++i) {
+        const TimeValue now = clock.Now();
+        const TimeValue ofDay = clock.TimeOfDayNow();
+        const TimeValue after = clock.Now();
+        EXPECT_GE(ofDay, TimeOfDay(now) - 1e-12);
+        // Across midnight the time of day starts again at 0.
+        if (TimeOfDay(after) >= TimeOfDay(now)) {
+            EXPECT_LE(ofDay, TimeOfDay(after) + 1e-12);
+        }
+        EXPECT_GE(ofDay, 0.0);
+        EXPECT_LT(ofDay, 1.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    }
+    const std::time_t before = std::time(nullptr);
+    const TimeValue later = clock.Now();
+    EXPECT_GE(later, FromTimeT(before));
 }
 
 std::vector<int> Draw(int count)

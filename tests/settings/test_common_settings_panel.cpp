@@ -602,7 +602,7 @@ void PrintTo(const KeyCase& c, std::ostream* out)
 
 class NumericKeys : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(NumericKeys, UpAndDownStepTheSpinner)
+TEST_P(NumericKeys, UpDownStepTheSpinner)
 {
     const KeyCase& c = GetParam();
     TSentaraPanelForm form;

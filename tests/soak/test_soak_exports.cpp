@@ -197,6 +197,13 @@ void CheckRecord(const host::TrainingRecord& r, int training)
     EXPECT_TRUE(r.Props.startsWith(QStringLiteral("Sentara"))) << r.Props.toStdString();
 }
 
+TrainingArchiveOptions SoakArchive()
+{
+    TrainingArchiveOptions options;
+    options.materialUtf8 = SoakMaterial();
+    return options;
+}
+
 class ExportsSoak : public ProgramFolderTest {
 protected:
     void SetUp() override
@@ -217,7 +224,7 @@ protected:
         ProgramFolderTest::TearDown();
     }
 
-    TrainingArchive archive_{TrainingArchiveOptions{.materialUtf8 = SoakMaterial()}};
+    TrainingArchive archive_{SoakArchive()};
     ClockedSilence sound_{clock_};
     host::TrainingStore store_;
 };
@@ -246,7 +253,7 @@ TEST_F(ExportsSoak, TrainingsThroughTheExportsAndTheStore)
         ASSERT_EQ(received.size(), 1u) << "training " << training;
         CheckRecord(received[0], training);
         const host::SaveOutcome saved = host::SaveTrainings(
-            store_, {patient, training, ident}, received, QString::fromStdString((dir_ / "rescue").string()));
+            store_, {patient, training, ident, {}}, received, QString::fromStdString((dir_ / "rescue").string()));
         ASSERT_TRUE(saved.ok() && saved.stored == 1) << saved.failures.join(u'\n').toStdString();
         tasks += received[0].Total;
         breaks += received[0].UsrBreak ? 1 : 0;

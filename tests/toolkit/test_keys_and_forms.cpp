@@ -237,20 +237,25 @@ TEST(Form, OnCloseCanRefuseAndAHandlerCanTakeTheResultBack)
 {
     TForm dialog;
     int asked = 0;
-    dialog.OnClose = [&](TCloseAction& action) {
-        if (++asked == 1)
-            action = TCloseAction::caNone;
-    };
     auto* ok = new TButton(&dialog);
     ok->SetModalResult(mrOk);
+    // Each click follows the step before it, whatever the machine's load:
+    // the second OK is clicked only once the first has been refused.
+    dialog.OnClose = [&](TCloseAction& action) {
+        if (++asked == 1) {
+            action = TCloseAction::caNone;
+            QTimer::singleShot(0, [&] { ok->Click(); }); // accepted
+        }
+    };
     auto* undecided = new TButton(&dialog);
     undecided->OnClick = [&] {
         dialog.SetModalResult(mrAbort);
         dialog.SetModalResult(mrNone); // changed its mind before returning
     };
-    QTimer::singleShot(0, [&] { undecided->Click(); });
-    QTimer::singleShot(5, [&] { ok->Click(); });  // refused by OnClose
-    QTimer::singleShot(10, [&] { ok->Click(); }); // accepted
+    QTimer::singleShot(0, [&] {
+        undecided->Click();
+        QTimer::singleShot(0, [&] { ok->Click(); }); // refused by OnClose
+    });
     EXPECT_EQ(dialog.ShowModal(), mrOk);
     EXPECT_EQ(asked, 2);
 }

@@ -128,7 +128,7 @@ TEST_F(CliPackTest, Utf8MaterialGoesInAsTheModulesEntry)
         std::string expected = c.bytes.starts_with("\xEF\xBB\xBF") ? c.bytes.substr(3) : c.bytes;
         EXPECT_EQ(Entry("orv_Sentaraekst.txt"), Utf8ToCp1250(expected)) << c.what;
         EXPECT_EQ(Entry("material.txt"), "(none)") << c.what;
-        EXPECT_EQ(run.out, "packed 1 entries into " + Out() + "\n") << c.what;
+        EXPECT_EQ(run.out, "packed 1 entry into " + Out() + "\n") << c.what;
     }
 }
 

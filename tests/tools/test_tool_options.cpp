@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 namespace sentara {
 namespace {
 
@@ -71,6 +74,45 @@ TEST(ToolOptions, WindowShotsRunsNoShellCommand)
     EXPECT_FALSE(fs::exists(work / "pwned2"));
     EXPECT_TRUE(fs::exists(out / "task_gap_1024x768.png"));
     EXPECT_TRUE(fs::exists(out / "task_gap_1920x1080.png"));
+}
+
+// Without XDG_RUNTIME_DIR (as root, from cron, from a plain shell) every
+// program makes a private runtime folder itself, so Qt has nothing to warn
+// about.
+TEST(ToolOptions, NothingIsSaidAboutTheRuntimeFolder)
+{
+    struct Unset {
+        std::optional<std::string> old;
+        Unset()
+        {
+            if (const char* value = std::getenv("XDG_RUNTIME_DIR"))
+                old = value;
+            unsetenv("XDG_RUNTIME_DIR");
+        }
+        ~Unset()
+        {
+            if (old)
+                setenv("XDG_RUNTIME_DIR", old->c_str(), 1);
+        }
+    } unset;
+    TempFolder work;
+    const struct {
+        const char* program;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"sentara", {"params"}},
+        {"sentara-packgen", {"--material", (work / "none").string(), "--pictures", "p", "--stage",
+                             (work / "s").string(), "--cache", (work / "c").string(), "--out",
+                             (work / "o.dat").string()}},
+        {"sentara-panel-shots", {(work / "panel").string()}},
+        {"sentara-window-shots", {(work / "window").string(), "800x600"}},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunProgram(c.program, c.args, work.path().string());
+        EXPECT_NE(run.status, -1) << c.program;
+        EXPECT_EQ(run.err.find("XDG_RUNTIME_DIR"), std::string::npos) << c.program << ": " << run.err;
+        EXPECT_EQ(run.err.find("QStandardPaths"), std::string::npos) << c.program << ": " << run.err;
+    }
 }
 
 } // namespace

@@ -114,13 +114,14 @@ std::string FirstLine(const std::string& text)
 Speaker::Speaker(SpeechSettings settings, fs::path workFolder, fs::path cacheFolder)
     : settings_(std::move(settings)), workFolder_(std::move(workFolder)), cacheFolder_(std::move(cacheFolder))
 {
+    // The cache first: the work folder may lie inside it.
     std::error_code error;
-    EnsurePrivateFolder(workFolder_, "work folder");
     if (!cacheFolder_.empty()) {
         fs::create_directories(cacheFolder_, error);
         if (!fs::is_directory(cacheFolder_))
             throw SpeechError("cannot create the speech cache folder " + cacheFolder_.string());
     }
+    EnsurePrivateFolder(workFolder_, "work folder");
 }
 
 std::size_t Speaker::SynthesiserRuns() const

@@ -3,6 +3,7 @@
 //   sentara-packgen --material data/sample/material.txt
 //                   --pictures data/sample/pictures.txt
 //                   --stage DIR --cache DIR --out orv_Sentara.dat [--jobs N]
+#include "platform/runtime_folder.h"
 #include "progress_bar.h"
 #include "sample_pack.h"
 
@@ -30,6 +31,8 @@ int Fail(const std::string& message)
 
 int main(int argc, char** argv)
 {
+    // Qt wants a runtime folder; without one it warns on every start.
+    sentara::EnsureRuntimeFolder();
     std::map<std::string, std::string> options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -4,6 +4,7 @@
 // every coupling switched the way a therapist switches them, through the
 // same entry checks (settings_switched), and its panel placed alone in a
 // plain host window as a host embeds it (settings_embedded).
+#include "platform/runtime_folder.h"
 #include "settings/panel_assignment.h"
 #include "settings/sentara_panel_form.h"
 #include "toolkit/panel.h"
@@ -66,6 +67,8 @@ bool Save(QWidget* widget, const fs::path& out, const char* name)
 
 int main(int argc, char** argv)
 {
+    // Qt wants a runtime folder; without one it warns on every start.
+    sentara::EnsureRuntimeFolder();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::printf("usage: sentara-panel-shots OUTDIR\n");
         return 0;

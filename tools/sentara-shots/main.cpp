@@ -7,6 +7,7 @@
 // framed picture, plus status-text variants and the tempo dialog, and saves
 // every one as a PNG in OUTDIR. The fixed bitmaps come from the sample
 // pack's drawings, in an archive written to a temporary folder.
+#include "platform/runtime_folder.h"
 #include "bitmap_file.h"
 #include "controls/control_panel.h"
 #include "controls/framed_picture.h"
@@ -138,6 +139,8 @@ bool ShootTempoDialog(const fs::path& out)
 
 int main(int argc, char** argv)
 {
+    // Qt wants a runtime folder; without one it warns on every start.
+    sentara::EnsureRuntimeFolder();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::printf("usage: sentara-shots OUTDIR\n");
         return 0;

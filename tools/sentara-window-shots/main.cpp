@@ -7,6 +7,7 @@
 // the closing message. Without a size it runs itself once for 1024x768 and
 // once for 1920x1080: the screen size is fixed when the application starts.
 // The ticks are made here, one per step, on a clock that only moves then.
+#include "platform/runtime_folder.h"
 #include "bitmap_file.h"
 #include "exercise/exercise_states.h"
 #include "exercise/exercise_window.h"
@@ -342,6 +343,8 @@ int Usage(const char* problem)
 
 int main(int argc, char** argv)
 {
+    // Qt wants a runtime folder; without one it warns on every start.
+    sentara::EnsureRuntimeFolder();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::printf("usage: sentara-window-shots OUTDIR [WIDTHxHEIGHT]\n");

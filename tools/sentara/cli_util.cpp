@@ -162,30 +162,10 @@ void WriteStdout(std::string_view text)
     WriteStdout(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-std::filesystem::path RegularFileTarget(const std::filesystem::path& path)
-{
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_status link = fs::symlink_status(path, error);
-    if (error || link.type() == fs::file_type::not_found || link.type() == fs::file_type::regular)
-        return path;
-    const fs::path target = link.type() == fs::file_type::symlink ? fs::weakly_canonical(path, error) : path;
-    const fs::file_status status = fs::status(target, error);
-    if (!error && (status.type() == fs::file_type::regular || status.type() == fs::file_type::not_found))
-        return target;
-    const char* kind = status.type() == fs::file_type::directory ? "a folder"
-                       : status.type() == fs::file_type::fifo    ? "a FIFO"
-                       : status.type() == fs::file_type::socket  ? "a socket"
-                       : status.type() == fs::file_type::character || status.type() == fs::file_type::block
-                           ? "a device"
-                           : "not a plain file";
-    throw CliError("cannot write " + Shown(path) + ": not a regular file (" + kind + ")");
-}
-
 void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {
     std::string error;
-    if (!WriteFileAtomically(RegularFileTarget(path), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+    if (!WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                              &error))
         throw CliError(error);
 }

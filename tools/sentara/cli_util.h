@@ -76,14 +76,10 @@ void WriteStdout(std::string_view text);
 
 // Writes bytes to a file beside the target and renames it over the target
 // once all is on disk, so a failure never leaves a partial file; CliError
-// with the step and the reason on failure.
+// with the step and the reason on failure. Only a regular file is replaced
+// (a link is followed to its file); a device such as /dev/stdout, a FIFO or
+// a folder is refused.
 void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
-
-// Where a file written whole should go: `path` itself when nothing or a
-// regular file stands there, the file a link points to when it is a link to
-// one. CliError for anything else (a device such as /dev/stdout, a FIFO, a
-// folder): the file would be renamed over it and replace it.
-std::filesystem::path RegularFileTarget(const std::filesystem::path& path);
 
 // Opens an archive for a command. The commands work on the records that can
 // be read, as the module does: damage is said on standard error (which

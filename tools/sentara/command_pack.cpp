@@ -14,7 +14,8 @@ int Run(const std::vector<std::string>& arguments)
     options.speak = TakeFlag(args, "--tts");
     ExpectPositional(args, 2);
     const std::size_t count = PackFolder(args[0], args[1], options);
-    WriteStdout("packed " + std::to_string(count) + " entries into " + Escaped(args[1]) + "\n");
+    WriteStdout("packed " + std::to_string(count) + (count == 1 ? " entry" : " entries") + " into " +
+                Escaped(args[1]) + "\n");
     return 0;
 }
 

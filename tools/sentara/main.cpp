@@ -1,5 +1,6 @@
 // sentara: the command-line companion of the module. Dispatches to the
 // registered commands and turns their errors into "sentara: ..." lines.
+#include "platform/runtime_folder.h"
 #include "cli_util.h"
 #include "command.h"
 
@@ -23,7 +24,7 @@ void PrintToolHelp(std::FILE* out)
 {
     std::fprintf(out,
                  "usage: sentara COMMAND [ARGUMENTS]\n"
-                 "       sentara COMMAND --help\n\n"
+                 "       sentara COMMAND --help\n"
                  "       sentara --version\n\n"
                  "Texts on the command line and in the output are UTF-8.\n\n"
                  "Commands:\n");
@@ -122,5 +123,7 @@ int Main(const std::vector<std::string>& arguments)
 
 int main(int argc, char** argv)
 {
+    // Qt wants a runtime folder; without one it warns on every start.
+    sentara::EnsureRuntimeFolder();
     return sentara::cli::Main(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -116,7 +116,7 @@ std::size_t PackFolder(const fs::path& source, const fs::path& output, const Pac
     }
     // Opened before anything is spoken: a folder that cannot be written
     // should not cost a long speaking run first.
-    AtomicFileWriter writer(RegularFileTarget(output));
+    AtomicFileWriter writer(output);  // refuses a device, FIFO or folder there
     if (!writer.Open())
         throw CliError(writer.error());
     if (options.speak)

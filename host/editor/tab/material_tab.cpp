@@ -1,11 +1,10 @@
 #include "material_tab.h"
 
-#include "picture_crop_dialog.h"
-#include "picture_import.h"
+#include "item_editor.h"
 #include "project_recordings.h"
 #include "recordings_panel.h"
-#include "standard_entries.h"
 #include "sentence_recordings.h"
+#include "standard_entries.h"
 
 #include "platform/text.h"
 
@@ -17,12 +16,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -55,9 +52,16 @@ fs::path PathOf(const QString& text)
     return fs::path(text.toStdString());
 }
 
+// The sentence as the tree shows it, the answer in brackets where the gap is.
 QString ShownSentence(const Sentence& sentence, bool gapInside)
 {
-    return U(SentenceLine(sentence, gapInside));
+    const QString before = U(sentence.before);
+    const QString answer = QStringLiteral("[%1]").arg(U(sentence.answer));
+    const QString after = U(sentence.after);
+    QString shown = before.isEmpty() ? answer : before + QLatin1Char(' ') + answer;
+    if (!after.isEmpty())
+        shown += (gapInside && after.front().isLetterOrNumber() ? QStringLiteral(" ") : QString()) + after;
+    return shown;
 }
 
 } // namespace
@@ -69,10 +73,6 @@ MaterialTab::MaterialTab(fs::path packInUse, QWidget* parent)
       title_(new QLabel),
       tree_(new QTreeWidget),
       pages_(new QStackedWidget),
-      picture_(new QLineEdit),
-      caption_(new QLineEdit),
-      pictureView_(new QLabel),
-      rule_(new QLabel),
       levelKeyword_(new QComboBox),
       levelWords_(new QLineEdit),
       levelRule_(new QLabel),
@@ -91,7 +91,11 @@ MaterialTab::MaterialTab(fs::path packInUse, QWidget* parent)
     auto* empty = new QLabel(QStringLiteral("Proszę otworzyć paczkę albo folder z materiałem."));
     empty->setAlignment(Qt::AlignCenter);
     pages_->addWidget(empty);
-    pages_->addWidget(BuildItemPage());
+    itemEditor_ = new ItemEditor(progress_, [this](const QString& title, const QString& text, const QString& details) {
+        Message(title, text, details);
+    });
+    connect(itemEditor_, &ItemEditor::changed, this, [this] { Changed(); });
+    pages_->addWidget(itemEditor_);
     pages_->addWidget(BuildLevelPage());
     splitter->addWidget(pages_);
     splitter->addWidget(BuildFindings());
@@ -122,6 +126,7 @@ QWidget* MaterialTab::BuildToolbar()
         QObject::connect(button, &QPushButton::clicked, slot);
         return button;
     };
+    add(QStringLiteral("Nowy materiał"), "newMaterial", [this] { NewMaterial(); });
     add(QStringLiteral("Otwórz paczkę w użyciu"), "openInUse", [this] { OpenPack(packInUse_); });
     add(QStringLiteral("Otwórz paczkę…"), "openPack", [this] {
         const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz paczkę"), QString(),
@@ -174,96 +179,6 @@ QWidget* MaterialTab::BuildTree()
     return box;
 }
 
-QWidget* MaterialTab::BuildItemPage()
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-
-    auto* header = new QGroupBox(QStringLiteral("Obrazek"));
-    auto* headerRow = new QHBoxLayout(header);
-    pictureView_->setObjectName(QStringLiteral("pictureView"));
-    pictureView_->setFixedSize(128, 128);
-    pictureView_->setAlignment(Qt::AlignCenter);
-    pictureView_->setFrameShape(QFrame::Box);
-    headerRow->addWidget(pictureView_);
-    auto* form = new QFormLayout;
-    picture_->setObjectName(QStringLiteral("pictureName"));
-    caption_->setObjectName(QStringLiteral("caption"));
-    caption_->setPlaceholderText(QStringLiteral("jak nazwa obrazka"));
-    form->addRow(QStringLiteral("Nazwa obrazka:"), picture_);
-    form->addRow(QStringLiteral("Podpis:"), caption_);
-    auto* pictureButtons = new QHBoxLayout;
-    auto* choose = new QPushButton(QStringLiteral("Wybierz plik…"));
-    auto* word = new QPushButton(QStringLiteral("Karta ze słowem"));
-    auto* emoji = new QPushButton(QStringLiteral("Karta z emoji…"));
-    pictureButtons->addWidget(choose);
-    pictureButtons->addWidget(word);
-    pictureButtons->addWidget(emoji);
-    form->addRow(pictureButtons);
-    headerRow->addLayout(form, 1);
-    layout->addWidget(header);
-    connect(picture_, &QLineEdit::textEdited, this, [this] { HeaderEdited(); });
-    connect(caption_, &QLineEdit::textEdited, this, [this] { HeaderEdited(); });
-    connect(choose, &QPushButton::clicked, this, [this] { ChooseImageFile(); });
-    connect(word, &QPushButton::clicked, this, [this] { MakeCard(false); });
-    connect(emoji, &QPushButton::clicked, this, [this] { MakeCard(true); });
-
-    auto* sentences = new QGroupBox(QStringLiteral("Zdania"));
-    auto* grid = new QGridLayout(sentences);
-    grid->addWidget(new QLabel(QStringLiteral("Przed luką")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Odpowiedź")), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Po luce")), 0, 3);
-    for (int i = 0; i < kMaxSentences; ++i) {
-        SentenceRow& row = rows_[static_cast<std::size_t>(i)];
-        row.number = new QLabel(QStringLiteral("%1.").arg(i + 1));
-        row.before = new QLineEdit;
-        row.answer = new QLineEdit;
-        row.after = new QLineEdit;
-        row.before->setObjectName(QStringLiteral("before%1").arg(i));
-        row.answer->setObjectName(QStringLiteral("answer%1").arg(i));
-        row.after->setObjectName(QStringLiteral("after%1").arg(i));
-        auto* up = new QPushButton(QStringLiteral("↑"));
-        auto* down = new QPushButton(QStringLiteral("↓"));
-        auto* remove = new QPushButton(QStringLiteral("Usuń"));
-        up->setMaximumWidth(28);
-        down->setMaximumWidth(28);
-        grid->addWidget(row.number, i + 1, 0);
-        grid->addWidget(row.before, i + 1, 1);
-        grid->addWidget(row.answer, i + 1, 2);
-        grid->addWidget(row.after, i + 1, 3);
-        grid->addWidget(up, i + 1, 4);
-        grid->addWidget(down, i + 1, 5);
-        grid->addWidget(remove, i + 1, 6);
-        row.buttons = {up, down, remove};
-        for (QLineEdit* edit : {row.before, row.answer, row.after})
-            connect(edit, &QLineEdit::textEdited, this, [this, i] { SentenceEdited(i); });
-        connect(up, &QPushButton::clicked, this, [this, i] { MoveSentence(i, -1); });
-        connect(down, &QPushButton::clicked, this, [this, i] { MoveSentence(i, 1); });
-        connect(remove, &QPushButton::clicked, this, [this, i] { RemoveSentence(i); });
-    }
-    grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(2, 1);
-    grid->setColumnStretch(3, 2);
-    auto* addSentence = new QPushButton(QStringLiteral("Dodaj zdanie"));
-    addSentence->setObjectName(QStringLiteral("addSentence"));
-    connect(addSentence, &QPushButton::clicked, this, [this] { AddSentence(); });
-    grid->addWidget(addSentence, kMaxSentences + 1, 1, 1, 1, Qt::AlignLeft);
-    rule_->setObjectName(QStringLiteral("rule"));
-    rule_->setWordWrap(true);
-    rule_->setStyleSheet(QStringLiteral("color: #a00000;"));
-    grid->addWidget(rule_, kMaxSentences + 2, 0, 1, 7);
-    layout->addWidget(sentences);
-
-    auto* sounds = new QGroupBox(QStringLiteral("Nagrania"));
-    auto* soundLayout = new QVBoxLayout(sounds);
-    recordings_ = new RecordingsPanel(progress_, [this](const QString& title, const QString& text) {
-        Message(title, text);
-    });
-    connect(recordings_, &RecordingsPanel::changed, this, [this] { Changed(); });
-    soundLayout->addWidget(recordings_, 1);
-    layout->addWidget(sounds, 1);
-    return page;
-}
 
 QWidget* MaterialTab::BuildLevelPage()
 {
@@ -280,6 +195,7 @@ QWidget* MaterialTab::BuildLevelPage()
         "Słowo OKRESLENIA stawia lukę w środku zdania; tak jest też na poziomach 19–22."));
     hint->setWordWrap(true);
     form->addRow(hint);
+    levelRule_->setObjectName(QStringLiteral("levelRule"));
     levelRule_->setWordWrap(true);
     levelRule_->setStyleSheet(QStringLiteral("color: #a00000;"));
     form->addRow(levelRule_);
@@ -307,10 +223,24 @@ QWidget* MaterialTab::BuildFindings()
         Select(finding.level, finding.item);
         // A missing recording: its row in the recordings list.
         if (finding.kind == FindingKind::MissingRecording)
-            recordings_->SelectForm(finding.sentence, static_cast<RecordingForm>(finding.form));
+            itemEditor_->recordings()->SelectForm(finding.sentence, static_cast<RecordingForm>(finding.form));
     });
     connect(findings_, &QListWidget::itemClicked, findings_, &QListWidget::itemActivated);
+    removeUnused_ = new QPushButton(QStringLiteral("Usuń nieużywane obrazki i nagrania"));
+    removeUnused_->setObjectName(QStringLiteral("removeUnused"));
+    removeUnused_->setEnabled(false);
+    connect(removeUnused_, &QPushButton::clicked, this, [this] { RemoveUnused(); });
+    layout->addWidget(removeUnused_);
     return box;
+}
+
+void MaterialTab::NewMaterial()
+{
+    if (modified_ && !Confirm(QStringLiteral("Materiał"),
+                              QStringLiteral("Zmiany w otwartym materiale nie zostały zapisane. Zacząć nowy mimo to?")))
+        return;
+    Adopt(MaterialProject::New());
+    savedPack_.clear();
 }
 
 bool MaterialTab::OpenPack(const fs::path& pack)
@@ -322,6 +252,9 @@ bool MaterialTab::OpenPack(const fs::path& pack)
         Adopt(MaterialProject::OpenPack(pack));
         savedPack_ = pack;
         return true;
+    } catch (const ProjectError& error) {
+        Message(QStringLiteral("Otwieranie paczki"), U(error.what()), U(error.detail()));
+        return false;
     } catch (const std::exception& error) {
         Message(QStringLiteral("Otwieranie paczki"), U(error.what()));
         return false;
@@ -337,6 +270,9 @@ bool MaterialTab::OpenFolder(const fs::path& folder)
         Adopt(MaterialProject::OpenFolder(folder));
         savedPack_.clear();
         return true;
+    } catch (const ProjectError& error) {
+        Message(QStringLiteral("Otwieranie folderu"), U(error.what()), U(error.detail()));
+        return false;
     } catch (const std::exception& error) {
         Message(QStringLiteral("Otwieranie folderu"), U(error.what()));
         return false;
@@ -424,18 +360,24 @@ void MaterialTab::RefreshFindings()
 {
     findings_->clear();
     findingList_.clear();
+    removeUnused_->setEnabled(false);
     if (!project_ || !findingsCheck_)
         return;
     findingList_ = findingsCheck_(*project_);
     for (const Finding& finding : findingList_) {
         const QString where = finding.line > 0 ? QStringLiteral("wiersz %1: ").arg(finding.line) : QString();
-        auto* row = new QListWidgetItem(where + U(finding.text), findings_);
+        QString text = U(finding.text);
+        if (where.isEmpty() && !text.isEmpty())
+            text[0] = text[0].toUpper();
+        auto* row = new QListWidgetItem(where + text, findings_);
         row->setForeground(finding.kind == FindingKind::MaterialError     ? QColor(0xa0, 0, 0)
                            : finding.kind == FindingKind::MissingStandard ? QColor(0x60, 0x60, 0x60)
                                                                           : QColor(0x80, 0x50, 0));
     }
     if (findingList_.empty())
         new QListWidgetItem(QStringLiteral("Niczego nie brakuje."), findings_);
+    removeUnused_->setEnabled(std::any_of(findingList_.begin(), findingList_.end(),
+                                          [](const Finding& f) { return f.kind == FindingKind::Unused; }));
 }
 
 void MaterialTab::ShowSelection()
@@ -454,56 +396,11 @@ void MaterialTab::ShowSelection()
         pages_->setCurrentIndex(2);
         return;
     }
-    ShowItem(level_, item_);
+    itemEditor_->Show(&*project_, level_, item_);
     pages_->setCurrentIndex(1);
 }
 
-void MaterialTab::ShowItem(int p, int k)
-{
-    const Item& item = project_->document.item(p, k);
-    const bool gapInside = project_->document.GapInside(p);
-    filling_ = true;
-    picture_->setText(U(item.picture));
-    caption_->setText(U(item.caption));
-    for (int i = 0; i < kMaxSentences; ++i) {
-        SentenceRow& row = rows_[static_cast<std::size_t>(i)];
-        const bool there = i < static_cast<int>(item.sentences.size());
-        for (QWidget* w : std::initializer_list<QWidget*>{row.number, row.before, row.answer, row.after})
-            w->setVisible(there);
-        for (QWidget* w : row.buttons)
-            w->setVisible(there);
-        if (!there)
-            continue;
-        const Sentence& sentence = item.sentences[static_cast<std::size_t>(i)];
-        row.before->setText(U(sentence.before));
-        row.answer->setText(U(sentence.answer));
-        row.after->setText(U(sentence.after));
-        row.after->setPlaceholderText(gapInside ? QStringLiteral("dalsze słowa") : QStringLiteral(". ! ?"));
-        // After the gap stand the rest of the sentence, or only its mark.
-        row.after->setMaximumWidth(gapInside ? QWIDGETSIZE_MAX : 60);
-        for (QLineEdit* edit : {row.before, row.answer, row.after})
-            edit->setStyleSheet(QString());
-    }
-    rule_->setText(item.broken() ? QStringLiteral("Tego wpisu nie da się odczytać: %1 Proszę go usunąć i dodać od nowa.")
-                                       .arg(U(item.brokenReason))
-                                 : QString());
-    filling_ = false;
-    ShowPicture(item);
-    recordings_->Show(&*project_, p, k);
-}
 
-void MaterialTab::ShowPicture(const Item& item)
-{
-    QPixmap pixmap;
-    if (const auto* bytes = project_->Entry(PictureEntryName(item.picture)))
-        pixmap.loadFromData(bytes->data(), static_cast<uint>(bytes->size()));
-    if (pixmap.isNull()) {
-        pictureView_->setPixmap(QPixmap());
-        pictureView_->setText(QStringLiteral("brak obrazka"));
-    } else {
-        pictureView_->setPixmap(pixmap.scaled(pictureView_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
-}
 
 void MaterialTab::Changed()
 {
@@ -513,16 +410,15 @@ void MaterialTab::Changed()
     emit documentChanged();
 }
 
-void MaterialTab::ShowRule(const EditError& error)
-{
-    rule_->setText(error ? U(*error) : QString());
-}
 
-void MaterialTab::Message(const QString& title, const QString& text)
+void MaterialTab::Message(const QString& title, const QString& text, const QString& details)
 {
     lastMessage_ = text;
-    if (!quiet_)
-        QMessageBox::warning(this, title, text);
+    if (quiet_)
+        return;
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box.setDetailedText(details);
+    box.exec();
 }
 
 bool MaterialTab::Confirm(const QString& title, const QString& text)
@@ -532,46 +428,8 @@ bool MaterialTab::Confirm(const QString& title, const QString& text)
     return QMessageBox::question(this, title, text) == QMessageBox::Yes;
 }
 
-void MaterialTab::HeaderEdited()
-{
-    if (filling_ || !project_ || item_ < 0)
-        return;
-    const std::string oldPicture = project_->document.item(level_, item_).picture;
-    const EditError error = project_->document.SetHeader(level_, item_, S(picture_->text()), S(caption_->text()));
-    ShowRule(error);
-    picture_->setStyleSheet(error ? QStringLiteral("background: #ffd8d8;") : QString());
-    if (!error) {
-        project_->PictureRenamed(oldPicture, project_->document.item(level_, item_).picture);
-        ShowPicture(project_->document.item(level_, item_));
-        Changed();
-    }
-}
 
-void MaterialTab::SentenceEdited(int i)
-{
-    if (filling_ || !project_ || item_ < 0)
-        return;
-    const SentenceRow& row = rows_[static_cast<std::size_t>(i)];
-    const Sentence typed{S(row.before->text()), S(row.answer->text()), S(row.after->text())};
-    const EditError error = project_->document.SetSentence(level_, item_, i, typed);
-    ShowRule(error);
-    for (QLineEdit* edit : {row.before, row.answer, row.after})
-        edit->setStyleSheet(error ? QStringLiteral("background: #ffd8d8;") : QString());
-    if (!error) {
-        // The closing mark the rule added shows at once; the words typed stay.
-        const Sentence& stored = project_->document.item(level_, item_).sentences[static_cast<std::size_t>(i)];
-        if (row.after->text().trimmed().isEmpty() && !stored.after.empty()) {
-            filling_ = true;
-            row.after->setText(U(stored.after));
-            filling_ = false;
-        }
-        std::vector<std::string> notes = SentenceNotes(stored);
-        if (!notes.empty())
-            rule_->setText(U(notes.front()));
-        recordings_->Show(&*project_, level_, item_);
-        Changed();
-    }
-}
+
 
 void MaterialTab::LevelEdited()
 {
@@ -614,23 +472,9 @@ void MaterialTab::AddItem()
     item_ = at;
     Changed();
     ShowSelection();
-    picture_->setFocus();
-    picture_->selectAll();
+    itemEditor_->FocusPictureName();
 }
 
-void MaterialTab::AddSentence()
-{
-    if (!project_ || item_ < 0)
-        return;
-    const int at = static_cast<int>(project_->document.item(level_, item_).sentences.size());
-    if (const EditError error = project_->document.AddSentence(level_, item_, at, {"Tu jest nowe", "zdanie", ""})) {
-        ShowRule(error);
-        return;
-    }
-    Changed();
-    ShowItem(level_, item_);
-    rows_[static_cast<std::size_t>(at)].before->setFocus();
-}
 
 void MaterialTab::MoveSelected(int step)
 {
@@ -672,32 +516,7 @@ void MaterialTab::MoveSelected(int step)
     ShowSelection();
 }
 
-void MaterialTab::MoveSentence(int i, int step)
-{
-    if (!project_ || item_ < 0)
-        return;
-    const int to = i + step;
-    if (to < 0 || to >= static_cast<int>(project_->document.item(level_, item_).sentences.size()))
-        return;
-    if (const EditError error = project_->document.MoveSentence(level_, item_, i, to)) {
-        ShowRule(error);
-        return;
-    }
-    Changed();
-    ShowItem(level_, item_);
-}
 
-void MaterialTab::RemoveSentence(int i)
-{
-    if (!project_ || item_ < 0)
-        return;
-    if (const EditError error = project_->document.RemoveSentence(level_, item_, i)) {
-        ShowRule(error);
-        return;
-    }
-    Changed();
-    ShowItem(level_, item_);
-}
 
 void MaterialTab::RemoveSelected()
 {
@@ -724,78 +543,24 @@ void MaterialTab::RemoveSelected()
     ShowSelection();
 }
 
-void MaterialTab::ChooseImageFile()
-{
-    if (!project_ || item_ < 0)
-        return;
-    const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Obrazek do ćwiczenia"), QString(),
-        QStringLiteral("Obrazy (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.tif *.tiff);;Wszystkie pliki (*)"));
-    if (file.isEmpty())
-        return;
-    QImage image;
-    try {
-        image = ReadImageFile(PathOf(file));
-    } catch (const PictureImportError& error) {
-        Message(QStringLiteral("Obrazek"), U(error.what()));
-        return;
-    }
-    PictureCropDialog dialog(image, this);
-    if (dialog.exec() == QDialog::Accepted)
-        ImportPicture(PathOf(file), dialog.square());
-}
+
+
+
+
 
 bool MaterialTab::ImportPicture(const fs::path& file, const std::optional<QRect>& square)
 {
-    if (!project_ || item_ < 0)
-        return false;
-    try {
-        project_->Put(PictureEntryName(project_->document.item(level_, item_).picture),
-                      StoredPicture(ReadImageFile(file), square));
-    } catch (const PictureImportError& error) {
-        Message(QStringLiteral("Obrazek"), U(error.what()));
-        return false;
-    }
-    ShowPicture(project_->document.item(level_, item_));
-    Changed();
-    return true;
-}
-
-void MaterialTab::MakeCard(bool emoji)
-{
-    if (!project_ || item_ < 0)
-        return;
-    const Item& item = project_->document.item(level_, item_);
-    try {
-        std::vector<std::uint8_t> jpeg;
-        if (emoji) {
-            bool ok = false;
-            const QString text = QInputDialog::getText(this, QStringLiteral("Karta z emoji"),
-                                                       QStringLiteral("Emoji (np. 🐱):"), QLineEdit::Normal,
-                                                       QString(), &ok);
-            if (!ok || text.trimmed().isEmpty())
-                return;
-            jpeg = EmojiCard(S(text), item.picture);
-        } else {
-            jpeg = WordCard(item.caption.empty() ? item.picture : item.caption);
-        }
-        project_->Put(PictureEntryName(item.picture), std::move(jpeg));
-    } catch (const PictureImportError& error) {
-        Message(QStringLiteral("Obrazek"), U(error.what()));
-        return;
-    }
-    ShowPicture(project_->document.item(level_, item_));
-    Changed();
+    return itemEditor_->ImportPicture(file, square);
 }
 
 void MaterialTab::StoreOwnRecording(int i, RecordingForm form, const pack::WaveSound& sound)
 {
-    recordings_->StoreOwnRecording(i, form, sound);
+    itemEditor_->StoreOwnRecording(i, form, sound);
 }
 
 QStringList MaterialTab::RecordingRows() const
 {
-    return recordings_->Rows();
+    return itemEditor_->RecordingRows();
 }
 
 void MaterialTab::showEvent(QShowEvent* event)
@@ -836,7 +601,7 @@ bool MaterialTab::SavePackTo(const fs::path& pack)
         });
     } catch (const ProjectError& error) {
         progress_->hide();
-        Message(QStringLiteral("Zapisywanie"), U(error.what()));
+        Message(QStringLiteral("Zapisywanie"), U(error.what()), U(error.detail()));
         return false;
     }
     progress_->hide();
@@ -877,6 +642,22 @@ void MaterialTab::AddMissingStandardEntries()
     RefreshFindings();
 }
 
+void MaterialTab::RemoveUnused()
+{
+    if (!project_)
+        return;
+    const std::vector<std::string> unused = UnusedEntries(*project_);
+    if (unused.empty()
+        || !Confirm(QStringLiteral("Porządki"),
+                    QStringLiteral("Usunąć z paczki %1 obrazków i nagrań, których nie używa żadne ćwiczenie?")
+                        .arg(unused.size())))
+        return;
+    for (const std::string& name : unused)
+        project_->Remove(name);
+    Changed();
+    ShowSelection();
+}
+
 void MaterialTab::Save()
 {
     if (!project_)
@@ -907,7 +688,7 @@ void MaterialTab::Export()
     try {
         project_->ExportFolder(PathOf(folder));
     } catch (const ProjectError& error) {
-        Message(QStringLiteral("Eksport"), U(error.what()));
+        Message(QStringLiteral("Eksport"), U(error.what()), U(error.detail()));
     }
 }
 

@@ -33,7 +33,7 @@ class QTreeWidgetItem;
 
 namespace sentara::editor {
 
-class RecordingsPanel;
+class ItemEditor;
 
 class MaterialTab : public QWidget {
     Q_OBJECT
@@ -42,6 +42,8 @@ public:
     explicit MaterialTab(std::filesystem::path packInUse, QWidget* parent = nullptr);
     ~MaterialTab() override;
 
+    // A material of its own from nothing (the panel's levels, empty).
+    void NewMaterial();
     // Opening and saving; false after the reason was shown in a message box.
     bool OpenPack(const std::filesystem::path& pack);
     bool OpenFolder(const std::filesystem::path& folder);
@@ -79,17 +81,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct SentenceRow {
-        QLabel* number = nullptr;
-        QLineEdit* before = nullptr;
-        QLineEdit* answer = nullptr;
-        QLineEdit* after = nullptr;
-        std::vector<QWidget*> buttons;
-    };
-
     QWidget* BuildToolbar();
     QWidget* BuildTree();
-    QWidget* BuildItemPage();
     QWidget* BuildLevelPage();
     QWidget* BuildFindings();
 
@@ -97,28 +90,21 @@ private:
     void RefreshTree();
     void RefreshFindings();
     void ShowSelection();
-    void ShowItem(int p, int k);
-    void ShowPicture(const Item& item);
     void Changed();
-    void ShowRule(const EditError& error);
-    void Message(const QString& title, const QString& text);
+    // `details`: the system's own words, behind the box's details button.
+    void Message(const QString& title, const QString& text, const QString& details = {});
     bool Confirm(const QString& title, const QString& text);
 
     // Edits from the widgets.
-    void HeaderEdited();
-    void SentenceEdited(int i);
     void LevelEdited();
     void AddLevel();
     void AddItem();
-    void AddSentence();
     void MoveSelected(int step);
-    void MoveSentence(int i, int step);
-    void RemoveSentence(int i);
     void RemoveSelected();
-    void ChooseImageFile();
-    void MakeCard(bool emoji);
     // Before a save: the standard sounds and bitmaps the pack lacks.
     void AddMissingStandardEntries();
+    // Removes the pictures and recordings no item uses, after asking.
+    void RemoveUnused();
     void Save();
     void SaveAs();
     void Export();
@@ -140,12 +126,7 @@ private:
     QLabel* title_;
     QTreeWidget* tree_;
     QStackedWidget* pages_;
-    QLineEdit* picture_;
-    QLineEdit* caption_;
-    QLabel* pictureView_;
-    std::array<SentenceRow, kMaxSentences> rows_;
-    QLabel* rule_;
-    RecordingsPanel* recordings_ = nullptr;
+    ItemEditor* itemEditor_ = nullptr;
     QComboBox* levelKeyword_;
     QLineEdit* levelWords_;
     QLabel* levelRule_;
@@ -153,6 +134,7 @@ private:
     std::vector<Finding> findingList_;
     QProgressBar* progress_;
     QPushButton* trial_;
+    QPushButton* removeUnused_ = nullptr;
 };
 
 } // namespace sentara::editor

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <functional>
 
 namespace sentara::editor {
 
@@ -19,6 +22,7 @@ class CropView : public QWidget {
 public:
     explicit CropView(const QImage& image) : image_(image), square_(CentredSquare(image.size()))
     {
+        setObjectName(QStringLiteral("cropView"));
         setMinimumSize(420, 320);
     }
 
@@ -54,6 +58,21 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override { last_ = event->position(); }
 
+    // The wheel makes the square a twentieth of the image larger or smaller.
+    void wheelEvent(QWheelEvent* event) override
+    {
+        const int step = std::max(1, longest() / 20);
+        if (onResize)
+            onResize(square_.width() + (event->angleDelta().y() > 0 ? step : -step));
+        event->accept();
+    }
+
+public:
+    // Asked for a new side by the wheel; the dialog's slider answers.
+    std::function<void(int)> onResize;
+
+protected:
+
     void mouseMoveEvent(QMouseEvent* event) override
     {
         const double scale = Target().width() / image_.width();
@@ -88,7 +107,8 @@ PictureCropDialog::PictureCropDialog(const QImage& image, QWidget* parent)
     setWindowTitle(QStringLiteral("Wycinanie kwadratu"));
     auto* layout = new QVBoxLayout(this);
     auto* hint = new QLabel(QStringLiteral(
-        "Ćwiczenie pokazuje kwadratowy obrazek. Proszę przesunąć ramkę myszą i ustawić jej wielkość suwakiem."));
+        "Ćwiczenie pokazuje kwadratowy obrazek. Proszę przesunąć ramkę myszą i ustawić jej wielkość suwakiem "
+        "albo kółkiem myszy."));
     hint->setWordWrap(true);
     layout->addWidget(hint);
     layout->addWidget(view_, 1);
@@ -99,6 +119,7 @@ PictureCropDialog::PictureCropDialog(const QImage& image, QWidget* parent)
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
     layout->addWidget(buttons);
     connect(size_, &QSlider::valueChanged, this, [this](int side) { view_->SetSide(side); });
+    view_->onResize = [this](int side) { size_->setValue(side); };
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }

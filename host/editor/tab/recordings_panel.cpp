@@ -155,7 +155,7 @@ void RecordingsPanel::Play()
         return;
     const std::vector<std::uint8_t>* wave = form.names.empty() ? nullptr : project_->Entry(form.names.front());
     if (wave == nullptr) {
-        messenger_(QStringLiteral("Odtwarzanie"), QStringLiteral("Tego nagrania jeszcze nie ma."));
+        messenger_(QStringLiteral("Odtwarzanie"), QStringLiteral("Tego nagrania jeszcze nie ma."), QString());
         return;
     }
     if (!player_)
@@ -164,7 +164,7 @@ void RecordingsPanel::Play()
     playing_ = *wave;
     if (!player_->PlayMemory(playing_, PlayMode::Async))
         messenger_(QStringLiteral("Odtwarzanie"),
-                   QStringLiteral("Nie można odtworzyć nagrania (brak urządzenia dźwiękowego?)."));
+                   QStringLiteral("Nie można odtworzyć nagrania (brak urządzenia dźwiękowego?)."), QString());
 }
 
 void RecordingsPanel::Generate(bool allMissing)
@@ -183,13 +183,13 @@ void RecordingsPanel::Generate(bool allMissing)
         wanted.push_back(form);
     }
     if (wanted.empty()) {
-        messenger_(QStringLiteral("Nagrania"), QStringLiteral("Niczego nie brakuje."));
+        messenger_(QStringLiteral("Nagrania"), QStringLiteral("Niczego nie brakuje."), QString());
         return;
     }
     // A private folder for the synthesiser's files, never a fixed shared name.
     QTemporaryDir work;
     if (!work.isValid()) {
-        messenger_(QStringLiteral("Nagrania"), QStringLiteral("Nie można utworzyć folderu tymczasowego."));
+        messenger_(QStringLiteral("Nagrania"), QStringLiteral("Nie można utworzyć folderu tymczasowego."), QString());
         return;
     }
     const pack::Speaker speaker({}, fs::path(work.path().toStdString()), SpeechCacheFolder());
@@ -205,7 +205,8 @@ void RecordingsPanel::Generate(bool allMissing)
     } catch (const pack::SpeechError& error) {
         progress_->hide();
         messenger_(QStringLiteral("Nagrania"),
-                   QStringLiteral("Nie można wygenerować nagrań: %1").arg(QString::fromStdString(error.what())));
+                   QStringLiteral("Nie można wygenerować nagrań. Czy program espeak-ng jest zainstalowany?"),
+                   QString::fromStdString(error.what()));
         return;
     }
     progress_->hide();

@@ -25,8 +25,9 @@ namespace sentara::editor {
 class RecordingsPanel : public QWidget {
     Q_OBJECT
 public:
-    // Tells the therapist something (title, text); the tab decides how.
-    using Messenger = std::function<void(const QString&, const QString&)>;
+    // Tells the therapist something (title, text, and the system's own words
+    // for a closer look, or nothing); the tab decides how.
+    using Messenger = std::function<void(const QString&, const QString&, const QString&)>;
 
     // `progress` shows the generation; it belongs to the tab.
     RecordingsPanel(QProgressBar* progress, Messenger messenger, QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "material_findings.h"
 #include "material_project.h"
 #include "material_reading.h"
+#include "project_recordings.h"
 #include "sentence_recordings.h"
 
 #include "material_text.h"
@@ -125,7 +126,14 @@ TEST_F(ProjectTest, FailedSaveKeepsTheOldPack)
     ASSERT_TRUE(ReadWholeFile(pack, before));
     project.Put("fot\\KOT.jpg", {1, 2, 3});  // the same name in other letters: replaced, not doubled
     project.Put(std::string("zero\0byte", 9), {1});
-    EXPECT_THROW(project.SavePack(pack), ProjectError);
+    try {
+        project.SavePack(pack);
+        ADD_FAILURE() << "saved";
+    } catch (const ProjectError& error) {
+        // Polish for the therapist, the writer's own words apart.
+        EXPECT_NE(std::string(error.what()).find("Paczki nie da się zapisać"), std::string::npos);
+        EXPECT_FALSE(error.detail().empty());
+    }
     std::string after;
     ASSERT_TRUE(ReadWholeFile(pack, after));
     EXPECT_EQ(after, before);
@@ -170,6 +178,45 @@ TEST_F(ProjectTest, PictureFollowsItsRenamedItem)
     project.PictureRenamed("kotek", "mruczek");
     EXPECT_TRUE(project.Has("fot\\kotek.jpg"));  // item 2 still shows it
     EXPECT_FALSE(project.Has("fot\\mruczek.jpg"));
+}
+
+// A new material has the levels the settings panel offers; its first item
+// saved as a pack reads back with the module's loader.
+TEST_F(ProjectTest, NewMaterialHasThePanelsLevels)
+{
+    MaterialProject project = MaterialProject::New();
+    const MaterialDocument& doc = project.document;
+    ASSERT_EQ(doc.levels().size(), 31u);
+    EXPECT_EQ(doc.level(0).words, "1");
+    EXPECT_FALSE(doc.GapInside(17));
+    EXPECT_TRUE(doc.GapInside(18));
+    EXPECT_EQ(doc.level(22).keyword, "KATEGORIA");
+    EXPECT_EQ(doc.level(22).words, "Ludzie");
+    EXPECT_TRUE(doc.GapInside(30));
+    EXPECT_FALSE(doc.GapInside(29));
+    Item item;
+    item.picture = "kot";
+    item.sentences.push_back({"Kot pije", "mleko", ""});
+    ASSERT_FALSE(project.document.AddItem(4, 0, item));
+    project.SavePack(dir_ / "new.dat");
+    const MaterialProject again = MaterialProject::OpenPack(dir_ / "new.dat");
+    ASSERT_EQ(again.document.levels().size(), 31u);
+    EXPECT_EQ(again.document.item(4, 0).sentences.at(0), (Sentence{"Kot pije", "mleko", "."}));
+}
+
+// What removed and changed items leave behind is named, and only that.
+TEST_F(ProjectTest, UnusedEntriesAreWhatNoItemNames)
+{
+    MaterialProject project = MaterialProject::OpenFolder(MakeFolder());
+    project.Put("Prosze dokończyć zdanie.wav", {1});  // a standard sound, no folder
+    EXPECT_TRUE(UnusedEntries(project).empty());
+    ASSERT_FALSE(project.document.SetSentence(0, 0, 0, {"Na fotelu śpi", "kot", "."}));
+    EXPECT_EQ(UnusedEntries(project), std::vector<std::string>{Utf8ToCp1250("wav\\Na kanapie śpi kot_(Caly).wav")});
+    ASSERT_FALSE(project.document.RemoveItem(0, 0));
+    EXPECT_EQ(UnusedEntries(project).size(), 2u);  // its picture too
+    // While a damaged item stands in the material, nothing counts as unused.
+    project.document = ReadMaterialText(project.document.Text() + "CWICZENIE x kot\n").document;
+    EXPECT_TRUE(UnusedEntries(project).empty());
 }
 
 struct BadSource {
@@ -271,7 +318,7 @@ TEST_F(ProjectTest, FindingsNameWhatIsMissingAndWhere)
     // A finding on a level line belongs to the level, not to an item before it.
     ASSERT_FALSE(project.document.AddLevel(3, "POZIOM", "4"));
     findings = EditorFindings(project);
-    EXPECT_TRUE(has(FindingKind::MaterialWarning, 12, 3, -1, "Poziom 4, otwarty w tym wierszu"));
+    EXPECT_TRUE(has(FindingKind::MaterialWarning, 12, 3, -1, "poziom 4, otwarty w tym wierszu"));
 }
 
 } // namespace

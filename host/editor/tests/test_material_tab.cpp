@@ -7,7 +7,10 @@
 #include "platform/text.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QProgressBar>
+#include <QWheelEvent>
+#include <QPushButton>
 #include <QThread>
 #include <QDir>
 #include <QLabel>
@@ -96,7 +99,33 @@ TEST_F(TabTest, TypingKeepsTheRulesAndShowsWhy)
     Type(answer, QStringLiteral("pies"));
     EXPECT_TRUE(rule->text().isEmpty()) << rule->text().toStdString();
     EXPECT_EQ(tab_.project()->document.item(0, 0).sentences.at(0).answer, "pies");
+    // Emptying the mark field: the rule's full stop is stored at once and
+    // shown when she leaves the field, so "!" can be typed in between.
+    auto* after = Find<QLineEdit>("after0");
+    Type(after, QString());
+    EXPECT_EQ(after->text(), QString());
+    EXPECT_EQ(tab_.project()->document.item(0, 0).sentences.at(0).after, ".");
+    Type(after, QStringLiteral("!"));
+    EXPECT_EQ(tab_.project()->document.item(0, 0).sentences.at(0).after, "!");
+    Type(after, QString());
+    emit after->editingFinished();
+    EXPECT_EQ(after->text(), QStringLiteral("."));
     SaveShot(tab_, "material_tab");
+    // The level line: OKRESLENIA puts the gap inside; back to an ordinary
+    // level is refused while a sentence has words after its gap.
+    tab_.Select(18, -1);
+    auto* words = Find<QLineEdit>("levelWords");
+    Type(words, QStringLiteral("OKRESLENIA"));
+    EXPECT_TRUE(tab_.project()->document.GapInside(18));
+    tab_.Select(22, -1);
+    Type(words, QStringLiteral("Ludzie"));  // a category: its position puts nothing inside
+    EXPECT_FALSE(tab_.project()->document.GapInside(22));
+    tab_.Select(30, -1);
+    const std::string words30 = tab_.project()->document.level(30).words;
+    Type(words, QStringLiteral("Okreslenia"));
+    EXPECT_EQ(tab_.project()->document.level(30).words, words30);
+    EXPECT_FALSE(Find<QLabel>("levelRule")->text().isEmpty());
+    SaveShot(tab_, "material_tab_level");
 }
 
 TEST_F(TabTest, FindingJumpsToItsItem)
@@ -198,6 +227,23 @@ TEST(EditorDialogs, CropStartsOnTheCentredSquare)
     crop.show();
     SaveShot(crop, "crop_dialog");
     EXPECT_EQ(crop.square(), QRect(150, 0, 500, 500));
+    // The wheel down makes it smaller around its centre; a drag moves it,
+    // never out of the image.
+    QWidget* view = crop.findChild<QWidget*>(QStringLiteral("cropView"));
+    ASSERT_NE(view, nullptr);
+    const QPointF centre(view->width() / 2.0, view->height() / 2.0);
+    QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+    EXPECT_EQ(crop.square().size(), QSize(475, 475));
+    QMouseEvent press(QEvent::MouseButtonPress, centre, view->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    const QPointF far = centre + QPointF(-1000, 0);
+    QMouseEvent move(QEvent::MouseMove, far, view->mapToGlobal(far), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    EXPECT_EQ(crop.square().left(), 0);
+    SaveShot(crop, "crop_dialog_moved");
 }
 
 // The recording dialog with SDL's disk driver as the microphone: the meter
@@ -240,6 +286,25 @@ TEST(EditorDialogs, RecordingDialogRecordsFromTheMicrophone)
     const auto first = std::find_if(dialog.recording().samples.begin(), dialog.recording().samples.end(),
                                     [](std::int16_t s) { return std::abs(int(s)) > 500; });
     EXPECT_NEAR(static_cast<double>(first - dialog.recording().samples.begin()), 1764, 40);
+}
+
+// Changing a sentence leaves its old recording behind; the button clears it.
+TEST_F(TabTest, UnusedRecordingsAreRemovedOnRequest)
+{
+    const fs::path folder = TempFolder();
+    std::ofstream(folder / "material.txt") << "POZIOM 1\nPOJEDYNCZE 1 kot\n1. Kot pije mleko.\n";
+    fs::create_directories(folder / "wav");
+    std::ofstream(folder / "wav" / "Kot pije mleko_(Caly).wav") << "x";
+    ASSERT_TRUE(tab_.OpenFolder(folder));
+    auto* remove = Find<QPushButton>("removeUnused");
+    EXPECT_FALSE(remove->isEnabled());
+    tab_.Select(0, 0);
+    Type(Find<QLineEdit>("answer0"), QStringLiteral("wodę"));
+    ASSERT_TRUE(remove->isEnabled());
+    remove->click();
+    EXPECT_FALSE(tab_.project()->Has("wav\\Kot pije mleko_(Caly).wav"));
+    EXPECT_FALSE(remove->isEnabled());
+    fs::remove_all(folder);
 }
 
 TEST_F(TabTest, BadPackIsReportedAndNothingOpens)

@@ -65,7 +65,8 @@ protected:
     CompletionOptions options;
 };
 
-TEST_F(PackCompletion, Utf8MaterialBecomesTheModulesEntryAndEveryRecordingIsAdded)
+// The UTF-8 material becomes the module's entry, and every recording is added.
+TEST_F(PackCompletion, MaterialEntryAndEveryRecording)
 {
     std::vector<ArchiveEntry> entries = {Entry("material.txt", kMaterial), Entry("fot\\kot.jpg", "jpeg")};
     const CompletionReport report = CompletePack(entries, options);

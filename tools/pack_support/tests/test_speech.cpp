@@ -79,6 +79,17 @@ TEST(Speech, CacheAnswersWithoutTheSynthesiser)
     EXPECT_THROW(Speaker(missing, work.path(), cache.path()).Speak("Piję gorącą herbatę."), SpeechError);
 }
 
+// A first build has neither folder yet, and the sample pack keeps its work
+// folder inside its cache.
+TEST(Speech, WorkFolderInsideANewCache)
+{
+    const TempFolder root;
+    const fs::path cache = root.path() / "speech-cache";
+    const Speaker speaker({}, cache / "work", cache);
+    EXPECT_TRUE(fs::is_directory(cache / "work"));
+    EXPECT_GT(speaker.Speak("kot").Seconds(), 0.2);
+}
+
 TEST(Speech, FailuresSayWhatWentWrong)
 {
     const TempFolder work;
