@@ -120,13 +120,16 @@ QString ExplainError(const QSqlError& error, const DatabaseLocation& location)
 {
     // The database's own words; the driver's ("Unable to execute
     // statement") only when there are none.
-    QString reason = error.databaseText().trimmed();
+    // libpq breaks its messages over indented lines; in a window they read
+    // as one sentence.
+    QString reason = error.databaseText().simplified();
     if (reason.isEmpty())
-        reason = error.driverText().trimmed();
+        reason = error.driverText().simplified();
     const QString advice = Advice(ClassifyError(error, location.engine), location);
     if (advice.isEmpty())
         return reason;
-    if (!reason.isEmpty() && !reason.endsWith(QLatin1Char('.')))
+    if (!reason.isEmpty() && !reason.endsWith(QLatin1Char('.')) && !reason.endsWith(QLatin1Char('?')) &&
+        !reason.endsWith(QLatin1Char('!')))
         reason += QLatin1Char('.');
     return reason.isEmpty() ? advice : reason + QLatin1Char(' ') + advice;
 }

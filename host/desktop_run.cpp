@@ -1,5 +1,8 @@
 #include "desktop_run.h"
 
+#include "database_choice.h"
+#include "database_dialog.h"
+#include "desktop_session.h"
 #include "main_window.h"
 #include "module_catalog.h"
 #include "rescue_files.h"
@@ -25,24 +28,16 @@ QString DefaultDatabasePath()
 int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders,
                const QString& soundNotice)
 {
-    DatabaseLocation location;
-    QString locationError;
-    if (!DatabaseLocation::Parse(line.databasePath.isEmpty() ? DefaultDatabasePath() : line.databasePath, location,
-                                 locationError)) {
-        QMessageBox::critical(nullptr, QObject::tr("Orvalis"), locationError);
-        return 2;
-    }
-    // A server needs no folder here; a file needs its folder.
-    const QString dataFolder = location.isPostgreSql() ? QString() : QFileInfo(location.path).absolutePath();
-    TrainingStore store;
-    if ((!dataFolder.isEmpty() && !QDir().mkpath(dataFolder)) || !store.Open(location)) {
-        const QString reason = store.error().isEmpty()
-                                   ? QObject::tr("Nie można utworzyć folderu %1.").arg(dataFolder)
-                                   : store.error();
-        QMessageBox::critical(nullptr, QObject::tr("Orvalis"),
-                              QObject::tr("Nie można zapisywać treningów, więc program kończy pracę.\n\n%1").arg(reason));
+    // --db wins over the database chosen in the dialog last time.
+    const StartDatabase start = ChooseStartDatabase(line.databasePath, DatabaseChoicePath(), DefaultDatabasePath());
+    QString error = start.error;
+    std::unique_ptr<TrainingStore> store;
+    if (start.ok())
+        store = OpenDatabase(start.location, error);
+    if (store == nullptr)
+        store = AskForAnotherDatabase(start.location, error, DefaultDatabasePath(), DatabaseChoicePath());
+    if (store == nullptr)
         return 1;
-    }
 
     ModuleCatalog catalog;
     catalog.LoadFrom(moduleFolders, &application, QGuiApplication::primaryScreen());
@@ -51,12 +46,20 @@ int RunDesktop(QApplication& application, const CommandLine& line, const QString
 
     int result = 0;
     {
-        // The modules read their packs beside the program.
-        MainWindow window(catalog, store, {RescueFolderFor(location), QCoreApplication::applicationDirPath(), soundNotice});
-        window.show();
-        QTimer::singleShot(0, &window, &MainWindow::OfferRescuedTrainings);
+        const auto buildWindow = [&catalog, &soundNotice](TrainingStore& opened) {
+            // The modules read their packs beside the program.
+            auto window = std::make_unique<MainWindow>(
+                catalog, opened,
+                MainWindowPlaces{RescueFolderFor(opened.location()), QCoreApplication::applicationDirPath(),
+                                 soundNotice});
+            // Each database has its own rescued trainings to offer.
+            QTimer::singleShot(0, window.get(), &MainWindow::OfferRescuedTrainings);
+            return window;
+        };
+        DesktopSession session(buildWindow, std::move(store), DatabaseChoicePath());
+        session.window().show();
         result = QApplication::exec();
-        window.ReturnPanels();
+        session.Finish();
     }
     catalog.CloseAll();
     return result;

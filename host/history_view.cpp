@@ -1,6 +1,7 @@
 #include "history_view.h"
 
 #include "csv_export.h"
+#include "export_folder.h"
 #include "training_report.h"
 #include "training_texts.h"
 
@@ -26,11 +27,6 @@ QString FileNamePart(const QString& name)
     QString part = name;
     part.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
     return part;
-}
-
-QString DocumentsFile(const QString& name)
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
 }
 
 } // namespace
@@ -162,7 +158,7 @@ bool HistoryView::WriteReport(const QString& path, QString& error) const
 
 void HistoryView::Export()
 {
-    const QString suggested = DocumentsFile(FileNamePart(patientName_) + tr(" - treningi.csv"));
+    const QString suggested = QDir(ExportFolder()).filePath(FileNamePart(patientName_) + tr(" - treningi.csv"));
     const QString path =
         QFileDialog::getSaveFileName(this, tr("Eksport treningów"), suggested, tr("Pliki CSV (*.csv)"));
     if (path.isEmpty())
@@ -170,11 +166,13 @@ void HistoryView::Export()
     QString error;
     if (!ExportTrainingsCsv(path, patientName_, trainings_, error))
         QMessageBox::critical(this, tr("Eksport treningów"), error);
+    else
+        RememberExportFolder(path);
 }
 
 void HistoryView::Report()
 {
-    const QString suggested = DocumentsFile(FileNamePart(patientName_) + tr(" - raport.pdf"));
+    const QString suggested = QDir(ExportFolder()).filePath(FileNamePart(patientName_) + tr(" - raport.pdf"));
     const QString path =
         QFileDialog::getSaveFileName(this, tr("Raport PDF"), suggested, tr("Dokumenty PDF (*.pdf)"));
     if (path.isEmpty())
@@ -182,6 +180,8 @@ void HistoryView::Report()
     QString error;
     if (!WriteReport(path, error))
         QMessageBox::critical(this, tr("Raport PDF"), error);
+    else
+        RememberExportFolder(path);
 }
 
 } // namespace sentara::host

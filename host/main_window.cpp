@@ -59,6 +59,7 @@ MainWindow::MainWindow(ModuleCatalog& catalog, TrainingStore& store, MainWindowP
       undo_(new QPushButton(tr("Cofnij usunięcie")))
 {
     setWindowTitle(tr("Orvalis – ćwiczenia logopedyczne"));
+    menuBar()->addMenu(tr("Plik"))->addAction(tr("Baza danych…"), this, &MainWindow::databaseChoiceRequested);
     modules_->setObjectName(QStringLiteral("modules"));
     start_->setObjectName(QStringLiteral("start"));
     status_->setObjectName(QStringLiteral("statusText"));

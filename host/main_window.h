@@ -79,12 +79,18 @@ public:
     // Restores what was deleted last; false when there is nothing to undo.
     bool Undo();
     bool canUndo() const { return lastDeletion_.kind != Deletion::None; }
+    // True while a module runs a training (its window may let events through).
+    bool training() const { return training_; }
 
     // Trainings that neither the database nor the rescue folder took, kept
     // in memory until they can be saved.
     int unsavedTrainings() const { return static_cast<int>(unsaved_.size()); }
     // Tries to save them again; true when none is left.
     bool SaveUnsavedTrainings();
+
+signals:
+    // "Baza danych…" in the menu: the program shows the database dialog.
+    void databaseChoiceRequested();
 
 protected:
     // Closing with unsaved trainings tries once more, then asks.
