@@ -71,7 +71,7 @@ TEST(HistoryRow, SaysWhatTheRecordMeans)
     EXPECT_EQ(texts.size(), HistoryView::ColumnTitles().size());
 }
 
-TEST(HistoryRow, StartSettingLevelNoLevelAndCompletion)
+TEST(HistoryRow, StartLevelsAndCompletion)
 {
     struct Case {
         QString props;
@@ -97,7 +97,7 @@ TEST(HistoryRow, StartSettingLevelNoLevelAndCompletion)
     }
 }
 
-TEST(HistoryRow, ATrainingWithoutTasksIsKeptAndMarked)
+TEST(HistoryRow, WithoutTasksKeptAndMarked)
 {
     const QStringList texts = HistoryView::RowTexts(WithoutTasks(2, 1));
     EXPECT_EQ(texts[3], QStringLiteral("—"));
@@ -116,7 +116,8 @@ TEST(HistoryRow, ATrainingWithoutTasksIsKeptAndMarked)
     EXPECT_TRUE(table->horizontalHeaderItem(HistoryView::kScore)->toolTip().contains("−100"));
 }
 
-TEST(ProgressChart, PlotsPercentScoreAndLevelAtTheTrainingDates)
+// Percent correct, score and level per training, at its date.
+TEST(ProgressChart, PlotsAtTrainingDates)
 {
     ProgressChart chart;
     chart.SetTrainings({Training(1, 0, 5, 10), WithoutTasks(2, 1), Training(3, 7, 9, 10)});
@@ -140,7 +141,7 @@ TEST(ProgressChart, PlotsPercentScoreAndLevelAtTheTrainingDates)
 }
 
 // One training is a point inside the plot area, not on its edge.
-TEST(ProgressChart, ASingleTrainingLiesInsideTheAxes)
+TEST(ProgressChart, SingleTrainingInsideAxes)
 {
     ProgressChart chart;
     chart.SetTrainings({Training(1, 0, 5, 10)});
@@ -153,7 +154,7 @@ TEST(ProgressChart, ASingleTrainingLiesInsideTheAxes)
 }
 
 // The level axis's ticks fall on the grid lines of the value axis.
-TEST(ProgressChart, BothValueAxesShareOneGrid)
+TEST(ProgressChart, AxesShareOneGrid)
 {
     for (const std::int32_t highest : {1, 8, 9, 22, 31}) {
         StoredTraining t = Training(1, 0, 5, 10);
@@ -180,7 +181,9 @@ QString PdfText(const QString& pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-TEST(TrainingReport, ThePdfNamesThePatientThePeriodAndEveryTraining)
+// The PDF names the patient, the period and every training (read back with
+// pdftotext).
+TEST(TrainingReport, PdfTextReadBack)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (package poppler-utils) is not installed";
@@ -199,7 +202,7 @@ TEST(TrainingReport, ThePdfNamesThePatientThePeriodAndEveryTraining)
     EXPECT_TRUE(text.contains(QStringLiteral("2024-01-08 09:00"))) << text.toStdString();
 }
 
-TEST(TrainingReport, AnUnwritablePlaceIsReportedAndLeavesNoFile)
+TEST(TrainingReport, UnwritablePlaceReported)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("no/such/folder/raport.pdf");
