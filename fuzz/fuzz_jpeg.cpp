@@ -27,12 +27,17 @@ struct Header {
 
 Header HeaderOf(std::span<const std::uint8_t> bytes)
 {
-    static thread_local tjhandle handle = tjInitDecompress();
+    // A handle that failed once may fail every later call: a fresh one each time.
     Header header;
+    if (bytes.empty())
+        return header;
+    tjhandle handle = tjInitDecompress();
     int subsampling = 0, colorspace = 0;
-    header.ok = !bytes.empty() &&
+    header.ok = handle != nullptr &&
                 tjDecompressHeader3(handle, bytes.data(), static_cast<unsigned long>(bytes.size()), &header.width,
                                     &header.height, &subsampling, &colorspace) == 0;
+    if (handle != nullptr)
+        tjDestroy(handle);
     return header;
 }
 

@@ -1,9 +1,10 @@
 // Fuzz target: the material loader on any text, and what the task screens
 // derive from the items it builds.
 //
-// The input is the material entry of an otherwise empty archive. For every
-// input the loading succeeds and gives the levels and items a plain second
-// reading of the format gives (support/material_reference.h), and every
+// The input is the material entry of an otherwise empty archive. A text
+// without a single whole item fails to load and leaves no levels; every
+// other input loads and gives the levels and items a plain second reading
+// of the format gives (support/material_reference.h), and every
 // item it keeps is one the rest of the module can use: one to four
 // sentences with all their texts, an expanded picture name, words joined by
 // single blanks, answers without punctuation. The missing-resource list
@@ -17,6 +18,8 @@
 #include "resources/archive.h"
 #include "support/fuzz_support.h"
 #include "support/material_reference.h"
+
+#include <algorithm>
 
 namespace sentara::fuzz {
 namespace {
@@ -134,9 +137,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<std::string> log;
     std::vector<CPoziom<CCwSentara>> levels;
-    FUZZ_CHECK(LoadMaterial(archive, levels, [&log](const std::string& message) { log.push_back(message); }));
-    FUZZ_CHECK(log.size() >= 2 && log.front() == "Rozpoczęcie ładowania zasobów."_cp &&
-               log.back() == "Ładowanie zasobów zakończone pomyślnie."_cp);
+    const bool loaded =
+        LoadMaterial(archive, levels, [&log](const std::string& message) { log.push_back(message); });
+    FUZZ_CHECK(log.size() >= 2 && log.front() == "Rozpoczęcie ładowania zasobów."_cp);
+    // A text without a single whole item is no material: it fails, keeping
+    // no level, and the log's last line says so instead of success. The
+    // plain second reading tells whether the text holds a whole item.
+    const std::vector<ReferenceLevel> reference = ReadMaterialPlainly(Text({data, size}));
+    const bool anyItem =
+        std::any_of(reference.begin(), reference.end(), [](const ReferenceLevel& level) { return !level.empty(); });
+    FUZZ_CHECK(loaded == anyItem);
+    if (!loaded) {
+        FUZZ_CHECK(levels.empty() && log.back() == "Wystąpił błąd przy ładowaniu zasobów."_cp);
+        return 0;
+    }
+    FUZZ_CHECK(log.back() == "Ładowanie zasobów zakończone pomyślnie."_cp);
 
     // Every level and item comes from at least one line of its own.
     const std::size_t lines = CountOf(Text({data, size}), "\n") + 1;

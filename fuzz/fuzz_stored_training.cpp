@@ -198,6 +198,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               trainings[0].record.PauseTime})
         CheckDays(days);
     const QString csv = host::TrainingsToCsv(QStringLiteral("Pacjent"), trainings);
-    FUZZ_CHECK(csv.startsWith(QStringLiteral("patient,")) && csv.endsWith(QStringLiteral("\r\n")));
+    FUZZ_CHECK(csv.startsWith(QStringLiteral("Pacjent;")) && csv.endsWith(QStringLiteral("\r\n")));
     return 0;
 }

@@ -1,14 +1,33 @@
 #include "csv_export.h"
 
-#include <QSaveFile>
+#include "checked_file.h"
+#include "props_text.h"
+#include "settings_words.h"
+
+#include <QLocale>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace sentara::host {
 namespace {
 
+const QChar kSeparator = QLatin1Char(';');
+
+// A decimal number the Polish way: 4,25 rather than 4.25.
 QString Number(double value)
 {
-    return QString::number(value, 'g', 10);
+    static const QLocale polish = [] {
+        QLocale locale(QLocale::Polish);
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        return locale;
+    }();
+    return polish.toString(value, 'g', 10);
+}
+
+QString YesNo(bool yes)
+{
+    return yes ? QStringLiteral("tak") : QStringLiteral("nie");
 }
 
 QString DateText(double days)
@@ -19,28 +38,46 @@ QString DateText(double days)
 
 QStringList Header()
 {
-    return {QStringLiteral("patient"), QStringLiteral("training"), QStringLiteral("module"),
-            QStringLiteral("start"), QStringLiteral("work_seconds"), QStringLiteral("pause_seconds"),
-            QStringLiteral("level_start"), QStringLiteral("level_stop"), QStringLiteral("correct"),
-            QStringLiteral("incorrect"), QStringLiteral("total"), QStringLiteral("timed_out"),
-            QStringLiteral("pauses"), QStringLiteral("replays"), QStringLiteral("corrections"),
-            QStringLiteral("score"), QStringLiteral("min_reaction"), QStringLiteral("max_reaction"),
-            QStringLiteral("avg_reaction"), QStringLiteral("percent"), QStringLiteral("ended_with_esc"),
-            QStringLiteral("settings")};
+    return {QStringLiteral("Pacjent"),
+            QStringLiteral("Nr treningu"),
+            QStringLiteral("Ćwiczenie"),
+            QStringLiteral("Data i godzina"),
+            QStringLiteral("Czas aktywny [s]"),
+            QStringLiteral("Czas pauz [s]"),
+            QStringLiteral("Najniższy poziom"),
+            QStringLiteral("Ostatni poziom"),
+            QStringLiteral("Poprawne"),
+            QStringLiteral("Błędne"),
+            QStringLiteral("Zadania"),
+            QStringLiteral("Po czasie"),
+            QStringLiteral("Pauzy"),
+            QStringLiteral("Powtórzenia"),
+            QStringLiteral("Poprawki"),
+            QStringLiteral("Wynik (od -100 do 100)"),
+            QStringLiteral("Reakcja najkrótsza [s]"),
+            QStringLiteral("Reakcja najdłuższa [s]"),
+            QStringLiteral("Reakcja średnia [s]"),
+            QStringLiteral("Ukończony"),
+            QStringLiteral("Przerwany klawiszem Esc"),
+            QStringLiteral("Ustawienia")};
 }
 
 QStringList Row(const QString& patientName, const StoredTraining& training)
 {
     const TrainingRecord& r = training.record;
+    const bool noTasks = r.Total <= 0;
+    // Cells that mean nothing without a task stay empty.
+    const auto ifTasks = [noTasks](const QString& text) { return noTasks ? QString() : text; };
+    const qint64 active = std::max<qint64>(0, SecondsFromDays(r.WorkTime - r.PauseTime));
     return {CsvField(patientName),
             QString::number(training.trainingNumber),
             CsvField(training.moduleIdent),
             DateText(r.StartTime),
-            QString::number(SecondsFromDays(r.WorkTime)),
+            QString::number(active),
             QString::number(SecondsFromDays(r.PauseTime)),
-            // An empty cell where the module recorded no starting level.
-            r.hasLevelStart() ? QString::number(r.LevelStart) : QString(),
-            QString::number(r.LevelStop),
+            // An empty cell where the module recorded no level (its 100).
+            ifTasks(r.hasLevelStart() ? QString::number(r.LevelStart) : QString()),
+            ifTasks(r.LevelStop != TrainingRecord::kNoLevel ? QString::number(r.LevelStop) : QString()),
             QString::number(r.Correct),
             QString::number(r.Incorrect),
             QString::number(r.Total),
@@ -48,13 +85,13 @@ QStringList Row(const QString& patientName, const StoredTraining& training)
             QString::number(r.Pauses),
             QString::number(r.Replays),
             QString::number(r.Corrections),
-            Number(r.Score),
-            Number(r.MinReaction),
-            Number(r.MaxReaction),
-            Number(r.AvgReaction),
-            Number(r.Percent),
-            r.UsrBreak ? QStringLiteral("1") : QStringLiteral("0"),
-            CsvField(r.Props)};
+            ifTasks(Number(r.Score)),
+            ifTasks(Number(r.MinReaction)),
+            ifTasks(Number(r.MaxReaction)),
+            ifTasks(Number(r.AvgReaction)),
+            noTasks ? QStringLiteral("bez zadań") : YesNo(r.Percent >= 99.0),
+            YesNo(r.UsrBreak),
+            CsvField(SettingsInWords(ParseProps(r.Props)))};
 }
 
 } // namespace
@@ -66,7 +103,7 @@ QString CsvField(const QString& text)
     QString value = text;
     if (QStringLiteral("=+-@").contains(value.front()))
         value.prepend(QLatin1Char('\''));
-    const bool quote = value.contains(QLatin1Char(',')) || value.contains(QLatin1Char('"')) ||
+    const bool quote = value.contains(kSeparator) || value.contains(QLatin1Char(',')) || value.contains(QLatin1Char('"')) ||
                        value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')) ||
                        value.front() == QLatin1Char(' ') || value.back() == QLatin1Char(' ');
     if (!quote)
@@ -78,27 +115,21 @@ QString CsvField(const QString& text)
 QString TrainingsToCsv(const QString& patientName, const std::vector<StoredTraining>& trainings)
 {
     const QString lineEnd = QStringLiteral("\r\n");
-    QString csv = Header().join(QLatin1Char(',')) + lineEnd;
+    QString csv = Header().join(kSeparator) + lineEnd;
     for (const StoredTraining& training : trainings)
-        csv += Row(patientName, training).join(QLatin1Char(',')) + lineEnd;
+        csv += Row(patientName, training).join(kSeparator) + lineEnd;
     return csv;
+}
+
+QByteArray TrainingsCsvBytes(const QString& patientName, const std::vector<StoredTraining>& trainings)
+{
+    return QByteArrayLiteral("\xEF\xBB\xBF") + TrainingsToCsv(patientName, trainings).toUtf8();
 }
 
 bool ExportTrainingsCsv(const QString& path, const QString& patientName,
                         const std::vector<StoredTraining>& trainings, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = TrainingsToCsv(patientName, trainings).toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return WriteFileChecked(path, TrainingsCsvBytes(patientName, trainings), error);
 }
 
 } // namespace sentara::host

@@ -1,5 +1,9 @@
-// A patient's trainings as a CSV file (RFC 4180: comma-separated, fields with
-// commas, quotes or line breaks quoted, CRLF line ends, UTF-8).
+// A patient's trainings as a CSV file for a spreadsheet in Polish: UTF-8
+// with a byte-order mark (so the spreadsheet does not guess another code
+// page), Polish column names, fields separated by semicolons and decimal
+// commas (a comma separates the decimals in Polish, so a Polish spreadsheet
+// splits on semicolons), CRLF line ends, fields with a separator, quote or
+// line break quoted as RFC 4180 does. The settings are in the panel's words.
 #pragma once
 
 #include "training_store.h"
@@ -10,11 +14,15 @@
 
 namespace sentara::host {
 
-// The whole CSV text, header line first.
+// The whole CSV text, header line first, without the byte-order mark.
 QString TrainingsToCsv(const QString& patientName, const std::vector<StoredTraining>& trainings);
 
-// Writes the CSV to `path` atomically: an existing file is replaced only when
-// the new one was written completely. False with `error` set otherwise.
+// The bytes of the file: the byte-order mark, then the text in UTF-8.
+QByteArray TrainingsCsvBytes(const QString& patientName, const std::vector<StoredTraining>& trainings);
+
+// Writes the CSV to `path` through the checked writer: an existing file is
+// replaced only when the new one was written completely. False with `error`
+// set otherwise.
 bool ExportTrainingsCsv(const QString& path, const QString& patientName,
                         const std::vector<StoredTraining>& trainings, QString& error);
 

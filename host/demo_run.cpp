@@ -6,6 +6,7 @@
 #include "results_relay.h"
 #include "screen_recorder.h"
 #include "training_saver.h"
+#include "checked_file.h"
 #include "training_store.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTextStream>
 
@@ -46,12 +46,7 @@ void Complain(const QString& text)
 
 bool WriteFile(const QString& path, const QByteArray& bytes, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return WriteFileChecked(path, bytes, error);
 }
 
 void ListModules(const ModuleCatalog& catalog)
@@ -196,7 +191,9 @@ int RunDemo(QApplication& application, const CommandLine& line, const QStringLis
     boxes.Start();
 
     TrainingStore store;
-    const QString databasePath = QDir(folder).filePath(QStringLiteral("trainings.sqlite"));
+    // The demo's own file, unless --db names a database (a server, say).
+    const QString databasePath =
+        line.databasePath.isEmpty() ? QDir(folder).filePath(QStringLiteral("trainings.sqlite")) : line.databasePath;
     if (!store.Open(databasePath)) {
         Complain(store.error());
         return 1;
@@ -216,16 +213,20 @@ int RunDemo(QApplication& application, const CommandLine& line, const QStringLis
     QStringList settingsNotes;
     QWidget* panel = module->panel();
     ApplySettings(panel, withTimeOut, settingsNotes);
-    if (panel != nullptr)
-        panel->grab().save(QDir(folder).filePath(QStringLiteral("settings.png")), "PNG");
+    if (panel != nullptr) {
+        QString pictureError;
+        if (!SavePngChecked(panel->grab().toImage(), QDir(folder).filePath(QStringLiteral("settings.png")),
+                            pictureError))
+            Complain(pictureError);
+    }
 
     const std::optional<qint64> patient = DemoPatient(store);
-    const int count = patient ? store.TrainingCount(*patient) : -1;
-    if (!patient || count < 0) {
+    const int next = patient ? store.NextTrainingNumber(*patient) : -1;
+    if (!patient || next < 0) {
         Complain(store.error());
         return 1;
     }
-    const TrainingOwner owner{*patient, count + 1, module->info().ident};
+    const TrainingOwner owner{*patient, next, module->info().ident, QStringLiteral("Demo patient")};
 
     QWidget* window = module->exerciseWindow();
     if (window == nullptr)
@@ -282,9 +283,9 @@ int RunDemo(QApplication& application, const CommandLine& line, const QStringLis
     if (!saved.ok())
         return 1;
     Say(QStringLiteral("results.json and %1 written (patient %2, training %3)")
-            .arg(databasePath)
+            .arg(store.path())
             .arg(owner.patientId)
-            .arg(owner.trainingNumber));
+            .arg(saved.storedNumbers.isEmpty() ? owner.trainingNumber : saved.storedNumbers.back()));
     catalog.CloseAll();
     return 0;
 }

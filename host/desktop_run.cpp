@@ -1,7 +1,11 @@
 #include "desktop_run.h"
 
+#include "database_choice.h"
+#include "database_dialog.h"
+#include "desktop_session.h"
 #include "main_window.h"
 #include "module_catalog.h"
+#include "rescue_files.h"
 #include "results_relay.h"
 #include "training_store.h"
 
@@ -11,6 +15,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace sentara::host {
 
@@ -20,19 +25,19 @@ QString DefaultDatabasePath()
         .filePath(QStringLiteral("trainings.sqlite"));
 }
 
-int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders)
+int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders,
+               const QString& soundNotice)
 {
-    const QString databasePath = line.databasePath.isEmpty() ? DefaultDatabasePath() : line.databasePath;
-    const QString dataFolder = QFileInfo(databasePath).absolutePath();
-    TrainingStore store;
-    if (!QDir().mkpath(dataFolder) || !store.Open(databasePath)) {
-        const QString reason = store.error().isEmpty()
-                                   ? QObject::tr("Cannot create the folder %1.").arg(dataFolder)
-                                   : store.error();
-        QMessageBox::critical(nullptr, QObject::tr("Orvalis"),
-                              QObject::tr("Trainings cannot be stored, so the program stops.\n\n%1").arg(reason));
+    // --db wins over the database chosen in the dialog last time.
+    const StartDatabase start = ChooseStartDatabase(line.databasePath, DatabaseChoicePath(), DefaultDatabasePath());
+    QString error = start.error;
+    std::unique_ptr<TrainingStore> store;
+    if (start.ok())
+        store = OpenDatabase(start.location, error);
+    if (store == nullptr)
+        store = AskForAnotherDatabase(start.location, error, DefaultDatabasePath(), DatabaseChoicePath());
+    if (store == nullptr)
         return 1;
-    }
 
     ModuleCatalog catalog;
     catalog.LoadFrom(moduleFolders, &application, QGuiApplication::primaryScreen());
@@ -41,10 +46,20 @@ int RunDesktop(QApplication& application, const CommandLine& line, const QString
 
     int result = 0;
     {
-        MainWindow window(catalog, store, QDir(dataFolder).filePath(QStringLiteral("unsaved")));
-        window.show();
+        const auto buildWindow = [&catalog, &soundNotice](TrainingStore& opened) {
+            // The modules read their packs beside the program.
+            auto window = std::make_unique<MainWindow>(
+                catalog, opened,
+                MainWindowPlaces{RescueFolderFor(opened.location()), QCoreApplication::applicationDirPath(),
+                                 soundNotice});
+            // Each database has its own rescued trainings to offer.
+            QTimer::singleShot(0, window.get(), &MainWindow::OfferRescuedTrainings);
+            return window;
+        };
+        DesktopSession session(buildWindow, std::move(store), DatabaseChoicePath());
+        session.window().show();
         result = QApplication::exec();
-        window.ReturnPanels();
+        session.Finish();
     }
     catalog.CloseAll();
     return result;

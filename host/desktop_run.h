@@ -10,7 +10,9 @@ namespace sentara::host {
 // The default database: trainings.sqlite in the user's data folder.
 QString DefaultDatabasePath();
 
-// Runs until the window closes; the process exit code.
-int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders);
+// Runs until the window closes; the process exit code. `soundNotice` is
+// shown once in the window's status line.
+int RunDesktop(QApplication& application, const CommandLine& line, const QStringList& moduleFolders,
+               const QString& soundNotice);
 
 } // namespace sentara::host

@@ -1,6 +1,9 @@
 #include "history_view.h"
 
 #include "csv_export.h"
+#include "export_folder.h"
+#include "training_report.h"
+#include "training_texts.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -17,15 +20,13 @@
 namespace sentara::host {
 namespace {
 
-QString Seconds(float value)
+// A patient's name as part of a file name: characters a file name cannot
+// hold become "_".
+QString FileNamePart(const QString& name)
 {
-    return QString::number(static_cast<double>(value), 'f', 1);
-}
-
-QString Duration(double days)
-{
-    const qint64 seconds = SecondsFromDays(days);
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    QString part = name;
+    part.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
+    return part;
 }
 
 } // namespace
@@ -34,84 +35,157 @@ HistoryView::HistoryView(QWidget* parent)
     : QWidget(parent),
       title_(new QLabel(this)),
       table_(new QTableWidget(this)),
-      export_(new QPushButton(tr("Export to CSV…"), this))
+      delete_(new QPushButton(tr("Usuń trening…"), this)),
+      report_(new QPushButton(tr("Raport PDF…"), this)),
+      export_(new QPushButton(tr("Eksportuj do CSV…"), this))
 {
     table_->setObjectName(QStringLiteral("historyTable"));
+    delete_->setObjectName(QStringLiteral("deleteTraining"));
+    report_->setObjectName(QStringLiteral("pdfReport"));
     export_->setObjectName(QStringLiteral("exportCsv"));
     table_->setColumnCount(static_cast<int>(ColumnTitles().size()));
-    table_->setHorizontalHeaderLabels(ColumnTitles());
+    QStringList headers;
+    for (const QString& title : ColumnTitles())
+        headers.append(HeaderText(title));
+    table_->setHorizontalHeaderLabels(headers);
+    table_->horizontalHeaderItem(kScore)->setToolTip(ScoreExplanation());
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setWordWrap(false);
 
     auto* top = new QHBoxLayout;
     top->addWidget(title_, 1);
+    top->addWidget(delete_);
+    top->addWidget(report_);
     top->addWidget(export_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(table_);
     connect(export_, &QPushButton::clicked, this, &HistoryView::Export);
+    connect(report_, &QPushButton::clicked, this, &HistoryView::Report);
+    connect(delete_, &QPushButton::clicked, this, [this] {
+        // A copy: deleting refreshes this view, which replaces the list.
+        if (const StoredTraining* selected = selectedTraining()) {
+            const StoredTraining training = *selected;
+            emit deleteRequested(training);
+        }
+    });
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &HistoryView::UpdateButtons);
     SetTrainings({}, {});
 }
 
 QStringList HistoryView::ColumnTitles()
 {
-    return {tr("No."),         tr("Date"),          tr("Level"),    tr("Correct"),   tr("Incorrect"),
-            tr("Timed out"),   tr("Score"),         tr("Reaction min / avg / max [s]"),
-            tr("Work time"),   tr("Pause time"),    tr("Ended with Esc")};
+    return TrainingColumnTitles() << tr("Przerwany (Esc)");
+}
+
+QString HistoryView::HeaderText(const QString& title)
+{
+    // Long titles on two lines, so the table fits a 1366-pixel screen.
+    if (title.size() <= 10)
+        return title;
+    const qsizetype space = title.indexOf(QLatin1Char(' '));
+    return space < 0 ? title : title.left(space) + QLatin1Char('\n') + title.mid(space + 1);
 }
 
 QStringList HistoryView::RowTexts(const StoredTraining& training)
 {
-    const TrainingRecord& r = training.record;
-    const QDateTime start = DateTimeFromDays(r.StartTime);
-    const QString levelStart = r.hasLevelStart() ? QString::number(r.LevelStart) : QStringLiteral("–");
-    return {QString::number(training.trainingNumber),
-            start.isValid() ? start.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString(),
-            QStringLiteral("%1 → %2").arg(levelStart).arg(r.LevelStop),
-            QString::number(r.Correct),
-            QString::number(r.Incorrect),
-            QString::number(r.TimeExp),
-            QString::number(static_cast<double>(r.Score), 'f', 1),
-            QStringLiteral("%1 / %2 / %3").arg(Seconds(r.MinReaction), Seconds(r.AvgReaction), Seconds(r.MaxReaction)),
-            Duration(r.WorkTime),
-            Duration(r.PauseTime),
-            r.UsrBreak ? tr("yes") : tr("no")};
+    QStringList texts = TrainingRowTexts(training);
+    if (HasNoTasks(training.record)) {
+        // "bez zadań" stands for the results as a whole: nothing after it
+        // up to the reactions (neither 0 correct nor a 60-second reaction).
+        for (int column = kCompleted + 1; column <= kReactions; ++column)
+            texts[column].clear();
+    }
+    texts << (training.record.UsrBreak ? tr("tak") : tr("nie"));
+    return texts;
 }
 
 void HistoryView::SetTrainings(const QString& patientName, std::vector<StoredTraining> trainings)
 {
     patientName_ = patientName;
     trainings_ = std::move(trainings);
-    title_->setText(patientName_.isEmpty() ? tr("No patient picked")
-                                           : tr("Trainings of %1: %2").arg(patientName_).arg(trainings_.size()));
+    title_->setText(patientName_.isEmpty() ? tr("Nie wybrano pacjenta")
+                                           : tr("Treningi: %1 (%2)").arg(patientName_).arg(trainings_.size()));
+    table_->clearSpans();
     table_->setRowCount(static_cast<int>(trainings_.size()));
     for (int row = 0; row < static_cast<int>(trainings_.size()); ++row) {
-        const QStringList texts = RowTexts(trainings_[static_cast<std::size_t>(row)]);
+        const StoredTraining& training = trainings_[static_cast<std::size_t>(row)];
+        const QStringList texts = RowTexts(training);
+        const bool withTasks = !HasNoTasks(training.record);
         for (int column = 0; column < texts.size(); ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
-            if (column == 0)
-                item->setToolTip(trainings_[static_cast<std::size_t>(row)].record.Props);
+            if (column == kNumber)
+                item->setToolTip(training.record.Props);
+            if (column == kScore)
+                item->setToolTip(ScoreExplanation());
+            if (!withTasks)
+                item->setForeground(Qt::darkGray);
             table_->setItem(row, column, item);
         }
+        if (!withTasks)
+            table_->setSpan(row, kCompleted, 1, kReactions - kCompleted + 1);
     }
-    export_->setEnabled(!patientName_.isEmpty() && !trainings_.empty());
+    UpdateButtons();
+}
+
+const StoredTraining* HistoryView::selectedTraining() const
+{
+    const QList<QTableWidgetItem*> items = table_->selectedItems();
+    if (items.isEmpty())
+        return nullptr;
+    const int row = items.front()->row();
+    if (row < 0 || row >= static_cast<int>(trainings_.size()))
+        return nullptr;
+    return &trainings_[static_cast<std::size_t>(row)];
+}
+
+void HistoryView::UpdateButtons()
+{
+    const bool any = !patientName_.isEmpty() && !trainings_.empty();
+    export_->setEnabled(any);
+    report_->setEnabled(any);
+    delete_->setEnabled(selectedTraining() != nullptr);
+}
+
+bool HistoryView::WriteReport(const QString& path, QString& error) const
+{
+    return WriteTrainingReport(path, patientName_, trainings_, error);
 }
 
 void HistoryView::Export()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    // A name may hold characters a file name cannot.
-    QString fileName = patientName_;
-    fileName.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
-    const QString suggested = QDir(folder).filePath(fileName + QStringLiteral(" - trainings.csv"));
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export trainings"), suggested, tr("CSV files (*.csv)"));
+    const QString suggested = QDir(ExportFolder()).filePath(FileNamePart(patientName_) + tr(" - treningi.csv"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Eksport treningów"), suggested, tr("Pliki CSV (*.csv)"));
     if (path.isEmpty())
         return;
     QString error;
-    if (!ExportTrainingsCsv(path, patientName_, trainings_, error))
-        QMessageBox::critical(this, tr("Export trainings"), error);
+    if (!ExportTrainingsCsv(path, patientName_, trainings_, error)) {
+        QMessageBox::critical(this, tr("Eksport treningów"), error);
+        return;
+    }
+    RememberExportFolder(path);
+    emit fileWritten(tr("Zapisano treningi pacjenta %1 w pliku %2.").arg(patientName_, QDir::toNativeSeparators(path)));
+}
+
+void HistoryView::Report()
+{
+    const QString suggested = QDir(ExportFolder()).filePath(FileNamePart(patientName_) + tr(" - raport.pdf"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Raport PDF"), suggested, tr("Dokumenty PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!WriteReport(path, error)) {
+        QMessageBox::critical(this, tr("Raport PDF"), error);
+        return;
+    }
+    RememberExportFolder(path);
+    emit fileWritten(tr("Zapisano raport pacjenta %1 w pliku %2.").arg(patientName_, QDir::toNativeSeparators(path)));
 }
 
 } // namespace sentara::host

@@ -2,6 +2,10 @@
 #include "command_line.h"
 #include "demo_run.h"
 #include "desktop_run.h"
+#include "polish_ui.h"
+#include "sound_output.h"
+
+#include "platform/runtime_folder.h"
 
 #include <QApplication>
 
@@ -26,7 +30,8 @@ int main(int argc, char** argv)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine line = ParseCommandLine(arguments);
     if (!line.error.isEmpty()) {
-        std::fprintf(stderr, "orvalis-host: %s\n", line.error.toLocal8Bit().constData());
+        std::fprintf(stderr, "orvalis-host: %s\n\n%s", line.error.toLocal8Bit().constData(),
+                     UsageText().toLocal8Bit().constData());
         return 2;
     }
     if (line.help) {
@@ -42,10 +47,25 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // Before any module loads: the audio libraries read the choice at
+    // their start.
+    const QString soundNotice = PrepareSoundOutput(SystemSoundProbe());
+    // Qt warns at every start without a runtime folder; run as root or from
+    // a plain shell there is none, so the program makes a private one.
+    sentara::EnsureRuntimeFolder();
+
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Sentara"));
     QCoreApplication::setApplicationName(QStringLiteral("orvalis-host"));
+    const QString missingTranslation = UsePolish(application);
+    if (!missingTranslation.isEmpty())
+        std::fprintf(stderr, "orvalis-host: %s\n", missingTranslation.toLocal8Bit().constData());
     const QStringList folders =
         line.moduleFolders.isEmpty() ? QStringList{QCoreApplication::applicationDirPath()} : line.moduleFolders;
-    return line.demo() ? RunDemo(application, line, folders) : RunDesktop(application, line, folders);
+    if (line.demo()) {
+        if (!soundNotice.isEmpty())
+            std::fputs("no sound device: the exercise runs without sound\n", stdout);
+        return RunDemo(application, line, folders);
+    }
+    return RunDesktop(application, line, folders, soundNotice);
 }

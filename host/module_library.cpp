@@ -17,7 +17,7 @@ namespace {
 QString LastDlError()
 {
     const char* text = dlerror();
-    return text != nullptr ? QString::fromLocal8Bit(text) : QStringLiteral("unknown error");
+    return text != nullptr ? QString::fromLocal8Bit(text) : QStringLiteral("nieznany błąd");
 }
 
 } // namespace
@@ -29,12 +29,12 @@ std::unique_ptr<ModuleLibrary> ModuleLibrary::Open(const QString& path)
     // RTLD_LOCAL: modules may share internal symbol names without clashing.
     module->handle_ = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (module->handle_ == nullptr) {
-        module->error_ = QStringLiteral("cannot be loaded: %1").arg(LastDlError());
+        module->error_ = QStringLiteral("nie daje się wczytać: %1").arg(LastDlError());
         return module;
     }
     module->ResolveFunctions();
     if (!module->missingSymbols_.isEmpty()) {
-        module->error_ = QStringLiteral("is not an exercise module: missing %1")
+        module->error_ = QStringLiteral("nie jest modułem ćwiczeń: brak funkcji %1")
                              .arg(module->missingSymbols_.join(QStringLiteral(", ")));
         module->Unload();
         return module;
@@ -99,8 +99,8 @@ bool ModuleLibrary::Initialize(QApplication* application, QScreen* screen)
     initializeCalled_ = true;
     const int result = functions_.initializeScriptForms(application, screen);
     if (result != 0) {
-        error_ = QStringLiteral("refused to start (InitializeScriptForms returned %1); "
-                                "its resource archive may be missing")
+        error_ = QStringLiteral("nie uruchomił się (InitializeScriptForms zwróciło %1); "
+                                "być może brakuje jego archiwum zasobów")
                      .arg(result);
         return false;
     }
@@ -111,8 +111,24 @@ bool ModuleLibrary::Initialize(QApplication* application, QScreen* screen)
 
 void ModuleLibrary::SetCallback(ResultsCallback callback)
 {
+    // Kept for a module that starts later (Reinitialize), e.g. once its
+    // missing pack is installed.
+    callback_ = callback;
     if (ready())
         functions_.setCallbackFunction(callback);
+}
+
+bool ModuleLibrary::Reinitialize(QApplication* application, QScreen* screen)
+{
+    if (!loaded() || inTraining_)
+        return false;
+    const ResultsCallback callback = callback_;
+    Finalize();
+    if (!Initialize(application, screen))
+        return false;
+    if (callback != nullptr)
+        SetCallback(callback);
+    return true;
 }
 
 int ModuleLibrary::ShowExerForm(std::int32_t first, std::int32_t second)

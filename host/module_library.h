@@ -49,8 +49,14 @@ public:
 
     // InitializeScriptForms. False with error() set when the module refuses.
     bool Initialize(QApplication* application, QScreen* screen);
-    // SetCallbackFunction; does nothing unless ready().
+    // SetCallbackFunction when ready(); a module that is not remembers the
+    // procedure and is given it when Reinitialize starts it.
     void SetCallback(ResultsCallback callback);
+    // Finalises the module and initialises it again, so it reads its files
+    // (its resource archive) anew; the callback set before is set again.
+    // Its panel and windows are new objects afterwards: the caller must
+    // have given the old panel back. False with error() set as Initialize.
+    bool Reinitialize(QApplication* application, QScreen* screen);
     // ShowExerForm: blocks until the training ends. -1 unless ready().
     int ShowExerForm(std::int32_t first, std::int32_t second);
     // The module's windows, or nullptr.
@@ -86,6 +92,7 @@ private:
     // allows FinalizeScriptForms afterwards and expects it before unloading.
     bool initializeCalled_ = false;
     bool inTraining_ = false;
+    ResultsCallback callback_ = nullptr;
     QString error_;
     QStringList missingSymbols_;
     ModuleInfo info_;

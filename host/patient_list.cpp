@@ -16,22 +16,35 @@ constexpr int kIdRole = Qt::UserRole;
 } // namespace
 
 PatientList::PatientList(TrainingStore& store, QWidget* parent)
-    : QWidget(parent), store_(store), list_(new QListWidget(this)), rename_(new QPushButton(tr("Rename…"), this))
+    : QWidget(parent),
+      store_(store),
+      list_(new QListWidget(this)),
+      rename_(new QPushButton(tr("Zmień nazwę…"), this)),
+      delete_(new QPushButton(tr("Usuń…"), this))
 {
-    auto* add = new QPushButton(tr("Add…"), this);
+    list_->setObjectName(QStringLiteral("patients"));
+    delete_->setObjectName(QStringLiteral("deletePatient"));
+    auto* add = new QPushButton(tr("Dodaj…"), this);
+    add->setToolTip(tr("Dodaj pacjenta"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
     buttons->addWidget(rename_);
+    buttons->addWidget(delete_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(tr("Patients"), this));
+    layout->addWidget(new QLabel(tr("Pacjenci"), this));
     layout->addWidget(list_);
     layout->addLayout(buttons);
 
     connect(add, &QPushButton::clicked, this, &PatientList::AddPatient);
     connect(rename_, &QPushButton::clicked, this, &PatientList::RenamePatient);
+    connect(delete_, &QPushButton::clicked, this, [this] {
+        if (const std::optional<Patient> patient = current())
+            emit deleteRequested(*patient);
+    });
     connect(list_, &QListWidget::currentRowChanged, this, [this] {
         rename_->setEnabled(current().has_value());
+        delete_->setEnabled(current().has_value());
         emit currentChanged();
     });
     connect(list_, &QListWidget::itemDoubleClicked, this, &PatientList::RenamePatient);
@@ -62,6 +75,7 @@ void PatientList::Reload()
     else if (list_->count() > 0)
         list_->setCurrentRow(0);
     rename_->setEnabled(current().has_value());
+    delete_->setEnabled(current().has_value());
     emit currentChanged();
 }
 
@@ -78,7 +92,8 @@ void PatientList::Select(qint64 id)
 void PatientList::AddPatient()
 {
     bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("New patient"), tr("Name:"), QLineEdit::Normal, {}, &ok);
+    const QString name =
+        QInputDialog::getText(this, tr("Nowy pacjent"), tr("Imię i nazwisko:"), QLineEdit::Normal, {}, &ok);
     if (!ok)
         return;
     const std::optional<qint64> id = store_.AddPatient(name);
@@ -97,7 +112,8 @@ void PatientList::RenamePatient()
         return;
     bool ok = false;
     const QString name =
-        QInputDialog::getText(this, tr("Rename patient"), tr("Name:"), QLineEdit::Normal, patient->name, &ok);
+        QInputDialog::getText(this, tr("Zmiana nazwy pacjenta"), tr("Imię i nazwisko:"), QLineEdit::Normal,
+                              patient->name, &ok);
     if (!ok || name == patient->name)
         return;
     if (!store_.RenamePatient(patient->id, name)) {
@@ -109,7 +125,7 @@ void PatientList::RenamePatient()
 
 void PatientList::ShowError(const QString& text)
 {
-    QMessageBox::warning(this, tr("Patients"), text);
+    QMessageBox::warning(this, tr("Pacjenci"), text);
 }
 
 } // namespace sentara::host

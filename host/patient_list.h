@@ -1,4 +1,4 @@
-// The patients: a list to pick from, with Add and Rename.
+// The patients: a list to pick from, with Add, Rename and Delete.
 #pragma once
 
 #include "training_store.h"
@@ -27,6 +27,8 @@ public:
 signals:
     // A different patient was picked (nullopt when none is).
     void currentChanged();
+    // The therapist asked to delete this patient.
+    void deleteRequested(const Patient& patient);
 
 private:
     void AddPatient();
@@ -36,6 +38,7 @@ private:
     TrainingStore& store_;
     QListWidget* list_;
     QPushButton* rename_;
+    QPushButton* delete_;
 };
 
 } // namespace sentara::host

@@ -1,5 +1,7 @@
 #include "screen_recorder.h"
 
+#include "checked_file.h"
+
 #include <QDir>
 #include <QPixmap>
 
@@ -32,9 +34,11 @@ void ScreenRecorder::CaptureNow()
     last_ = image;
     const QString file = QDir(folder_).filePath(
         QStringLiteral("screen_%1.png").arg(files_.size() + 1, 3, 10, QLatin1Char('0')));
-    if (!image.save(file, "PNG")) {
+    // Whole or absent: a full disk leaves no truncated picture behind.
+    QString error;
+    if (!SavePngChecked(image, file, error)) {
         if (error_.isEmpty())
-            error_ = QStringLiteral("cannot write %1").arg(file);
+            error_ = error;
         return;
     }
     files_.append(file);

@@ -1,16 +1,18 @@
 #include "training_saver.h"
 
+#include "checked_file.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace sentara::host {
 
-QString WriteRescueFile(const QString& folder, const TrainingOwner& owner,
+QString WriteRescueFile(const QString& folder, const TrainingOwner& owner, const QString& database,
                         const TrainingRecord& record, QString& error)
 {
     if (!QDir().mkpath(folder)) {
-        error = QStringLiteral("cannot create the folder %1").arg(folder);
+        error = QStringLiteral("nie można utworzyć folderu %1").arg(folder);
         return {};
     }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
@@ -18,23 +20,25 @@ QString WriteRescueFile(const QString& folder, const TrainingOwner& owner,
                              .arg(stamp)
                              .arg(owner.patientId)
                              .arg(owner.trainingNumber);
-    // Never replace an earlier rescue file.
-    QString path = QDir(folder).filePath(base + QStringLiteral(".json"));
+    // Never replace an earlier rescue file; the process id keeps two hosts
+    // writing into one folder in the same millisecond apart.
+    QString path = QDir(folder).filePath(
+        QStringLiteral("%1-%2.json").arg(base).arg(QCoreApplication::applicationPid()));
     for (int n = 2; QFile::exists(path); ++n)
-        path = QDir(folder).filePath(QStringLiteral("%1-%2.json").arg(base).arg(n));
+        path = QDir(folder).filePath(
+            QStringLiteral("%1-%2-%3.json").arg(base).arg(QCoreApplication::applicationPid()).arg(n));
 
     const QJsonObject document{
         {QStringLiteral("patient_id"), owner.patientId},
+        {QStringLiteral("patient_name"), owner.patientName},
         {QStringLiteral("training_no"), owner.trainingNumber},
         {QStringLiteral("module"), owner.moduleIdent},
+        {QStringLiteral("database"), database},
+        {QStringLiteral("saved_at"), QDateTime::currentDateTime().toString(Qt::ISODate)},
         {QStringLiteral("results"), record.ToJson()},
     };
-    QSaveFile file(path);
-    const QByteArray bytes = QJsonDocument(document).toJson();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    if (!WriteFileChecked(path, QJsonDocument(document).toJson(), error))
         return {};
-    }
     return path;
 }
 
@@ -43,18 +47,24 @@ SaveOutcome SaveTrainings(TrainingStore& store, const TrainingOwner& owner,
 {
     SaveOutcome outcome;
     for (const TrainingRecord& record : records) {
-        if (store.AddTraining(owner.patientId, owner.trainingNumber, owner.moduleIdent, record)) {
+        if (const auto added = store.AddTraining(owner.patientId, owner.moduleIdent, record)) {
             ++outcome.stored;
+            outcome.storedNumbers.append(added->trainingNumber);
             continue;
         }
         QString failure = store.error();
         QString rescueError;
-        const QString rescued = WriteRescueFile(rescueFolder, owner, record, rescueError);
+        const QString rescued = WriteRescueFile(rescueFolder, owner, store.path(), record, rescueError);
         if (!rescued.isEmpty()) {
             outcome.rescued.append(rescued);
-            failure += QStringLiteral("\nThe results were saved to %1 instead.").arg(rescued);
+            failure += QStringLiteral("\nWyniki zapisano zamiast tego w pliku %1; program zaproponuje "
+                                      "ich import przy następnym uruchomieniu.")
+                           .arg(rescued);
         } else {
-            failure += QStringLiteral("\nThey could not be saved elsewhere either (%1).").arg(rescueError);
+            outcome.unsaved.push_back(record);
+            failure += QStringLiteral("\nNie udało się ich zapisać także w pliku zapasowym (%1). Wyniki są "
+                                      "tylko w pamięci programu.")
+                           .arg(rescueError);
         }
         outcome.failures.append(failure);
     }

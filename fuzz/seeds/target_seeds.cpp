@@ -278,6 +278,32 @@ void StoredTrainingSeeds(const std::filesystem::path& out)
     seeds.Add("far_dates", StoredRow(-5, "x", -7e5, "a=b; ", ""));
 }
 
+// Keys and values in turn, cut at zero bytes, CP1250.
+std::string PropsInput(std::initializer_list<std::string_view> pieces)
+{
+    std::string input;
+    bool first = true;
+    for (const std::string_view piece : pieces) {
+        if (!first)
+            input += '\0';
+        input += piece;
+        first = false;
+    }
+    return input;
+}
+
+void PropsTextSeeds(const std::filesystem::path& out)
+{
+    Folder seeds(out, "fuzz_props_text");
+    seeds.Add("panel", PropsInput({"SentaraCBSzybkosc", "normalne", "SentaraCkEkran", "0", "SentaraEPoziom", "1",
+                                   "SentaraRGTryb", "-1", "SentaraUDPoziom", "22"}));
+    // The category list in CP1250: "Przedmioty r\xF3\xBFne".
+    seeds.Add("polish", PropsInput({"SentaraCBKategoria", "Przedmioty r\xF3\xBFne", "SentaraEPoziom", ""}));
+    seeds.Add("free_text", PropsInput({"SentaraCBLiczbaPowtorzen", "3;", "E", "a=b", "K", " x "}));
+    seeds.Add("ambiguous", PropsInput({" spaced ", "v", "a=b", "c", "k", "one; two"}));
+    seeds.Add("text", std::string_view("K1=V1; K2=V2;K3=; =x; ;; K4=v;"));
+}
+
 } // namespace
 
 void WriteMediaAndHostSeeds(const std::filesystem::path& out, const std::string& utf8Material)
@@ -289,6 +315,7 @@ void WriteMediaAndHostSeeds(const std::filesystem::path& out, const std::string&
     PackMaterialSeeds(out, utf8Material);
     ResultsRecordSeeds(out);
     StoredTrainingSeeds(out);
+    PropsTextSeeds(out);
 }
 
 } // namespace sentara::fuzz

@@ -8,7 +8,9 @@
  *   FAKE_WITHOUT_SET_CALLBACK  SetCallbackFunction is not exported
  *
  * When FAKE_MODULE_LOG names a file, every call appends a line to it, so a
- * test can check the order in which the host called the module.
+ * test can check the order in which the host called the module. While the
+ * file FAKE_INIT_REFUSE_IF names exists, or the file FAKE_INIT_NEEDS names
+ * does not, InitializeScriptForms fails.
  */
 #include "sentara/plugin.h"
 
@@ -42,6 +44,25 @@ SENTARA_EXPORT int InitializeScriptForms(void* application, void* screen)
 #ifdef FAKE_INIT_FAILS
     return -1;
 #else
+    /* A module that refuses its files: while the file FAKE_INIT_REFUSE_IF
+       names exists, initialising fails. */
+    const char* refuse = getenv("FAKE_INIT_REFUSE_IF");
+    if (refuse != NULL) {
+        FILE* marker = fopen(refuse, "rb");
+        if (marker != NULL) {
+            fclose(marker);
+            return -1;
+        }
+    }
+    /* Like a module without its archive: fails while FAKE_INIT_NEEDS names
+       a file that is not there. */
+    const char* needed = getenv("FAKE_INIT_NEEDS");
+    if (needed != NULL) {
+        FILE* file = fopen(needed, "rb");
+        if (file == NULL)
+            return -1;
+        fclose(file);
+    }
     initialized = 1;
     return 0;
 #endif

@@ -1,10 +1,13 @@
 #include "csv_export.h"
+#include "panel_props.h"
+#include "settings_words.h"
 
 #include "qt_printers.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace sentara::host {
@@ -20,6 +23,7 @@ TEST(CsvField, QuotesWhatWouldBreakTheRowAndDefusesFormulas)
         {"plain", "plain"},
         {"", ""},
         {"a,b", "\"a,b\""},
+        {"a;b", "\"a;b\""},
         {"say \"hi\"", "\"say \"\"hi\"\"\""},
         {"two\nlines", "\"two\nlines\""},
         {"cr\rhere", "\"cr\rhere\""},
@@ -57,7 +61,7 @@ StoredTraining Training(int number, int levelStart)
     r.MinReaction = 2.0F;
     r.MaxReaction = 9.0F;
     r.AvgReaction = 4.25F;
-    r.Props = "SentaraCBKategoria=Przedmioty różne; ";
+    r.Props = "SentaraCkKategoria=1; SentaraCBKategoria=Przedmioty różne; ";
     r.Percent = 99.0;
     r.UsrBreak = true;
     return t;
@@ -65,21 +69,66 @@ StoredTraining Training(int number, int levelStart)
 
 TEST(CsvExport, WritesAHeaderAndOneRowPerTraining)
 {
-    const QString csv = TrainingsToCsv("Kowalska, Anna", {Training(1, 3), Training(2, TrainingRecord::kNoLevel)});
+    StoredTraining none = Training(3, TrainingRecord::kNoLevel);
+    none.record.Total = 0;
+    none.record.Correct = 0;
+    none.record.Incorrect = 0;
+    none.record.LevelStop = TrainingRecord::kNoLevel;
+    const QString csv =
+        TrainingsToCsv("Kowalska; Anna", {Training(1, 3), Training(2, TrainingRecord::kNoLevel), none});
     const QStringList lines = csv.split("\r\n");
-    ASSERT_EQ(lines.size(), 4);  // header, two rows, and the empty rest after the last CRLF
+    ASSERT_EQ(lines.size(), 5);  // header, three rows, and the empty rest after the last CRLF
     EXPECT_EQ(lines[0],
-              "patient,training,module,start,work_seconds,pause_seconds,level_start,level_stop,correct,incorrect,"
-              "total,timed_out,pauses,replays,corrections,score,min_reaction,max_reaction,avg_reaction,percent,"
-              "ended_with_esc,settings");
-    EXPECT_EQ(lines[1], "\"Kowalska, Anna\",1,Sentara,2024-01-01 09:00:00,125,5,3,4,5,2,7,1,1,2,0,-12.5,2,9,4.25,99,1,"
-                        "\"SentaraCBKategoria=Przedmioty różne; \"");
+              "Pacjent;Nr treningu;Ćwiczenie;Data i godzina;Czas aktywny [s];Czas pauz [s];Najniższy poziom;"
+              "Ostatni poziom;Poprawne;Błędne;Zadania;Po czasie;Pauzy;Powtórzenia;Poprawki;Wynik (od -100 do 100);"
+              "Reakcja najkrótsza [s];Reakcja najdłuższa [s];Reakcja średnia [s];Ukończony;"
+              "Przerwany klawiszem Esc;Ustawienia");
+    // Active time is work time less pauses; decimals with a comma.
+    EXPECT_EQ(lines[1], "\"Kowalska; Anna\";1;Sentara;2024-01-01 09:00:00;120;5;3;4;5;2;7;1;1;2;0;-12,5;2;9;4,25;"
+                        "tak;tak;Zestaw: Przedmioty różne");
     // No starting level recorded: an empty cell, not the module's 100.
-    EXPECT_TRUE(lines[2].startsWith("\"Kowalska, Anna\",2,Sentara,2024-01-01 09:00:00,125,5,,4,")) << lines[2].toStdString();
-    EXPECT_TRUE(lines[3].isEmpty());
+    EXPECT_TRUE(lines[2].startsWith("\"Kowalska; Anna\";2;Sentara;2024-01-01 09:00:00;120;5;;4;")) << lines[2].toStdString();
+    // A training without a task has no levels, score or reactions.
+    EXPECT_TRUE(lines[3].endsWith(";;;0;0;0;1;1;2;0;;;;;bez zadań;tak;Zestaw: Przedmioty różne")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].isEmpty());
 }
 
-TEST(CsvExport, TheFileIsUtf8)
+// The settings as the panel says them, whatever the module's keys.
+TEST(CsvExport, SettingsInThePanelsWords)
+{
+    StoredTraining t = Training(1, 3);
+    t.record.Props = "SentaraCkKategoria=0; SentaraEPoziom=3; SentaraCkCzasTreningu=1; SentaraECzasTreningu=30; "
+                     "SentaraCkCzasReakcji=0; SentaraECzasReakcji=60; SentaraCBSzybkosc=szybkie; Obcy=7; ";
+    const QString row = TrainingsToCsv("Anna", {t}).split("\r\n")[1];
+    EXPECT_TRUE(row.endsWith(";\"Poziom trudności: 3; Czas treningu: 30 min; Czas reakcji: bez limitu; "
+                             "Tempo: szybkie; Obcy=7\""))
+        << row.toStdString();
+    EXPECT_FALSE(row.contains("SentaraEPoziom"));
+}
+
+#ifdef SENTARA_MODULE_DIR
+// Every setting the exercise's panel reports has words: none is left as
+// the module's key, whatever is ticked.
+TEST(CsvExport, EverySettingOfTheExerciseHasWords)
+{
+    const QStringList variants[] = {
+        {},
+        {"--set", "SentaraCkKategoria=1", "--set", "SentaraCkPrezentacjaSluchowaZdan=1", "--set",
+         "SentaraRBSamodzielny=1", "--set", "SentaraCkCzasReakcji=1"},
+    };
+    for (const QStringList& sets : variants) {
+        QProcess tool;
+        tool.start(QStringLiteral(SENTARA_MODULE_DIR "/sentara"), QStringList{"params"} + sets);
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        const QString words = SettingsInWords(ParseProps(QString::fromUtf8(tool.readAllStandardOutput()).trimmed()));
+        EXPECT_FALSE(words.contains("Sentara")) << words.toStdString();
+        EXPECT_TRUE(words.contains("Tempo: normalne")) << words.toStdString();
+    }
+}
+#endif
+
+TEST(CsvExport, TheFileIsUtf8WithAByteOrderMark)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("out.csv");
@@ -88,7 +137,8 @@ TEST(CsvExport, TheFileIsUtf8)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.contains("\xC5\x81ucja,1,Sentara"));  // Ł in UTF-8
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFPacjent;"));
+    EXPECT_TRUE(bytes.contains("\xC5\x81ucja;1;Sentara"));  // Ł in UTF-8
     EXPECT_TRUE(bytes.contains("r\xC3\xB3\xC5\xBCne"));       // "różne"
 }
 

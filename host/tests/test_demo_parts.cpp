@@ -269,12 +269,17 @@ TEST(MessageBoxWatch, ClosesAModalMessageBoxNobodyCanAnswer)
 {
     MessageBoxWatch watch(10);
     watch.Start();
-    // Should the watch fail, the guard closes the box so the test ends.
-    QTimer::singleShot(10000, [] {
+    // Should the watch fail, the guard closes the box so the test ends. It
+    // dies with the test: a single shot left behind would close the message
+    // box of whichever later test first runs an event loop.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(widget))
                 box->reject();
     });
+    guard.start(10000);
     const auto answer = QMessageBox::critical(nullptr, "Sentara", "Brak pliku orv_Sentara.dat");
     watch.Stop();
     EXPECT_EQ(answer, QMessageBox::Ok);

@@ -25,9 +25,11 @@ struct HostRun {
 };
 
 // The quick demo of the real module runs about a minute of training time.
-HostRun RunHost(const QStringList& arguments, int timeoutMs = 60000)
+HostRun RunHost(const QStringList& arguments, int timeoutMs = 60000,
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ORVALIS_HOST_EXE), arguments);
     HostRun run;
     if (!process.waitForFinished(timeoutMs)) {
@@ -75,8 +77,8 @@ TEST(DemoRun, WritesTheResultsAndStoresTheTrainingOfTheFirstUsableModule)
                                  testing::FakeFolder("init_fails"), "--modules", testing::FakeFolder("good")};
     const HostRun first = RunHost(QStringList{"--demo", out.path()} + modules);
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
-    EXPECT_TRUE(first.err.contains("missing SetCallbackFunction")) << first.err.toStdString();
-    EXPECT_TRUE(first.err.contains("InitializeScriptForms returned -1")) << first.err.toStdString();
+    EXPECT_TRUE(first.err.contains("brak funkcji SetCallbackFunction")) << first.err.toStdString();
+    EXPECT_TRUE(first.err.contains("InitializeScriptForms zwróciło -1")) << first.err.toStdString();
 
     const QJsonObject results = ReadJson(out.filePath("results.json"));
     EXPECT_EQ(results.size(), 22);
@@ -147,9 +149,39 @@ TEST(DemoRun, HelpAndBadArguments)
     const HostRun help = RunHost({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("--demo OUTDIR"));
-    const HostRun bad = RunHost({"--demo"});
-    EXPECT_EQ(bad.exitCode, 2);
-    EXPECT_TRUE(bad.err.contains("--demo needs an output folder")) << bad.err.toStdString();
+    // Refusals name the fault, then show the usage; exit status 2.
+    const QStringList refused[] = {{"--demo"}, {"--quick"}, {"--bogus"}, {"--demo", "/tmp/x", "--demo", "/tmp/y"}};
+    for (const QStringList& arguments : refused) {
+        const HostRun bad = RunHost(arguments);
+        EXPECT_EQ(bad.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(bad.err.contains("Usage: orvalis-host")) << bad.err.toStdString();
+    }
+}
+
+// Run from a plain shell or as root there is no runtime folder; the host
+// makes its own instead of Qt printing a warning about it.
+TEST(DemoRun, QuietWithoutRuntimeFolder)
+{
+    QTemporaryDir out;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const HostRun run = RunHost({"--demo", out.path(), "--quick", "--modules", testing::FakeFolder("good")}, 60000,
+                                environment);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("XDG_RUNTIME_DIR")) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains("XDG_RUNTIME_DIR")) << run.out.toStdString();
+}
+
+TEST(DemoRun, StoresIntoDbOption)
+{
+    QTemporaryDir out;
+    const QString database = out.filePath("elsewhere/mine.sqlite");
+    ASSERT_TRUE(QDir().mkpath(out.filePath("elsewhere")));
+    const HostRun run = RunHost({"--demo", out.filePath("demo"), "--quick", "--db", database, "--modules",
+                                 testing::FakeFolder("good")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(StoredTrainings(database), 1);
+    EXPECT_FALSE(QFile::exists(out.filePath("demo/trainings.sqlite")));
 }
 
 } // namespace

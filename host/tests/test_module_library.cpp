@@ -35,7 +35,8 @@ TEST(ModuleLibrary, LoadsTheFakeAndDecodesItsDescription)
     EXPECT_FALSE(module->ready());  // not initialised yet
 }
 
-TEST(ModuleLibrary, CallsTheModuleInTheDocumentedOrderAndFinalisesBeforeUnloading)
+// The module is called in the documented order and finalised before it is unloaded.
+TEST(ModuleLibrary, CallOrderFinalisedBeforeUnload)
 {
     CallLog log;
     {
@@ -70,7 +71,7 @@ TEST(ModuleLibrary, AModuleThatRefusesToStartIsReportedAndStillFinalised)
         ASSERT_TRUE(module->loaded());
         EXPECT_FALSE(module->Initialize(App(), nullptr));
         EXPECT_FALSE(module->ready());
-        EXPECT_TRUE(module->error().contains("InitializeScriptForms returned -1")) << module->error().toStdString();
+        EXPECT_TRUE(module->error().contains("InitializeScriptForms zwróciło -1")) << module->error().toStdString();
         module->SetCallback(&ReceiveResults);  // must not reach the module
         EXPECT_EQ(module->ShowExerForm(1, 1), -1);
     }
@@ -88,7 +89,7 @@ struct BadLibraryCase {
 const BadLibraryCase kBadLibraries[] = {
     {"missing symbol",
      [](const QString&) { return FakeFolder("no_callback") + "/liborv_FakeNoCallback.so"; },
-     "missing SetCallbackFunction"},
+     "brak funkcji SetCallbackFunction"},
     {"not a library",
      [](const QString& folder) {
          const QString path = folder + "/liborv_Junk.so";
@@ -97,8 +98,8 @@ const BadLibraryCase kBadLibraries[] = {
          file.write("this is not a shared library\n");
          return path;
      },
-     "cannot be loaded"},
-    {"no such file", [](const QString& folder) { return folder + "/liborv_Missing.so"; }, "cannot be loaded"},
+     "nie daje się wczytać"},
+    {"no such file", [](const QString& folder) { return folder + "/liborv_Missing.so"; }, "nie daje się wczytać"},
 };
 
 TEST(ModuleLibrary, ALibraryThatIsNoUsableModuleIsKeptWithTheReason)
@@ -110,7 +111,7 @@ TEST(ModuleLibrary, ALibraryThatIsNoUsableModuleIsKeptWithTheReason)
         EXPECT_FALSE(module->loaded());
         EXPECT_FALSE(module->Initialize(App(), nullptr));
         EXPECT_EQ(module->ShowExerForm(1, 1), -1);
-        EXPECT_TRUE(module->error().contains(QLatin1String(c.reason))) << module->error().toStdString();
+        EXPECT_TRUE(module->error().contains(QString::fromUtf8(c.reason))) << module->error().toStdString();
         // Listed under its file name when it could not describe itself.
         EXPECT_TRUE(module->info().title.startsWith("liborv_"));
     }
@@ -160,9 +161,9 @@ TEST_F(ModuleCatalogTest, ListsEveryModuleFileWithTheReasonOfThoseThatFailed)
     };
     const Expected expected[] = {
         {"liborv_Fake.so", true, ""},
-        {"liborv_FakeInitFails.so", false, "InitializeScriptForms returned -1"},
-        {"liborv_FakeNoCallback.so", false, "missing SetCallbackFunction"},
-        {"liborv_Junk.so", false, "cannot be loaded"},
+        {"liborv_FakeInitFails.so", false, "InitializeScriptForms zwróciło -1"},
+        {"liborv_FakeNoCallback.so", false, "brak funkcji SetCallbackFunction"},
+        {"liborv_Junk.so", false, "nie daje się wczytać"},
     };
     ASSERT_EQ(catalog.modules().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -170,7 +171,7 @@ TEST_F(ModuleCatalogTest, ListsEveryModuleFileWithTheReasonOfThoseThatFailed)
         SCOPED_TRACE(expected[i].file);
         EXPECT_EQ(QFileInfo(module.path()).fileName(), QLatin1String(expected[i].file));
         EXPECT_EQ(module.ready(), expected[i].ready);
-        EXPECT_TRUE(module.error().contains(QLatin1String(expected[i].reason))) << module.error().toStdString();
+        EXPECT_TRUE(module.error().contains(QString::fromUtf8(expected[i].reason))) << module.error().toStdString();
     }
     ASSERT_NE(catalog.firstReady(), nullptr);
     EXPECT_EQ(catalog.firstReady()->info().ident, QStringLiteral("Fake"));

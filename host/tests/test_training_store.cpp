@@ -89,15 +89,15 @@ TEST_F(TrainingStoreTest, StoresATrainingAndReadsBackEveryField)
         ASSERT_TRUE(store.Open(path_));
         patient = store.AddPatient(QStringLiteral("Anna Kowalska"));
         ASSERT_TRUE(patient);
-        ASSERT_TRUE(store.AddTraining(*patient, 2, QStringLiteral("Sentara"), SampleRecord(2)));
-        ASSERT_TRUE(store.AddTraining(*patient, 1, QStringLiteral("Sentara"), SampleRecord(1)));
+        ASSERT_TRUE(store.AddTraining(*patient, QStringLiteral("Sentara"), SampleRecord(1)));
+        ASSERT_TRUE(store.AddTraining(*patient, QStringLiteral("Sentara"), SampleRecord(2)));
     }
     TrainingStore store;  // a fresh connection: nothing comes from memory
     ASSERT_TRUE(store.Open(path_));
     EXPECT_EQ(store.TrainingCount(*patient), 2);
     const std::vector<StoredTraining> trainings = store.Trainings(*patient);
     ASSERT_EQ(trainings.size(), 2U);
-    // Ordered by training number, not by insertion.
+    // Numbered by the store, one after the other.
     EXPECT_EQ(trainings[0].trainingNumber, 1);
     EXPECT_EQ(trainings[0].record, SampleRecord(1));
     EXPECT_EQ(trainings[1].trainingNumber, 2);
@@ -112,7 +112,7 @@ TEST_F(TrainingStoreTest, TrainingsStayWithTheirPatient)
     ASSERT_TRUE(store.Open(path_));
     const auto anna = store.AddPatient(QStringLiteral("Anna"));
     const auto jan = store.AddPatient(QStringLiteral("Jan"));
-    ASSERT_TRUE(store.AddTraining(*anna, 1, {}, SampleRecord(1)));
+    ASSERT_TRUE(store.AddTraining(*anna, {}, SampleRecord(1)));
     EXPECT_EQ(store.TrainingCount(*anna), 1);
     EXPECT_EQ(store.TrainingCount(*jan), 0);
     EXPECT_TRUE(store.Trainings(*jan).empty());
@@ -140,7 +140,7 @@ TEST_F(TrainingStoreTest, ADatabaseOfTheFirstSchemaIsMigratedWithItsData)
     });
     TrainingStore store;
     ASSERT_TRUE(store.Open(path_)) << store.error().toStdString();
-    EXPECT_EQ(store.schemaVersion(), 2);
+    EXPECT_EQ(store.schemaVersion(), TrainingStore::kSchemaVersion);
     const std::vector<StoredTraining> trainings = store.Trainings(5);
     ASSERT_EQ(trainings.size(), 1U);
     EXPECT_EQ(trainings[0].record.Correct, 4);
@@ -148,7 +148,7 @@ TEST_F(TrainingStoreTest, ADatabaseOfTheFirstSchemaIsMigratedWithItsData)
     EXPECT_EQ(trainings[0].record.Props, QStringLiteral("SentaraCkLitera=1; "));
     EXPECT_TRUE(trainings[0].moduleIdent.isEmpty());
     // The new columns take new trainings.
-    ASSERT_TRUE(store.AddTraining(5, 2, QStringLiteral("Sentara"), SampleRecord(2)));
+    ASSERT_TRUE(store.AddTraining(5, QStringLiteral("Sentara"), SampleRecord(2)));
     EXPECT_EQ(store.Trainings(5)[1].moduleIdent, QStringLiteral("Sentara"));
 }
 
@@ -157,7 +157,7 @@ TEST_F(TrainingStoreTest, ADatabaseFromANewerHostIsRefusedAndLeftAlone)
     RawSql(path_, {"CREATE TABLE future (x)", "PRAGMA user_version = 99"});
     TrainingStore store;
     EXPECT_FALSE(store.Open(path_));
-    EXPECT_TRUE(store.error().contains("newer")) << store.error().toStdString();
+    EXPECT_TRUE(store.error().contains("nowszej")) << store.error().toStdString();
     EXPECT_FALSE(store.isOpen());
     RawSql(path_, {"SELECT x FROM future"});  // still there, untouched
 }
@@ -195,10 +195,10 @@ TEST_F(TrainingStoreTest, PatientNamesAreCheckedAndUnique)
         {QStringLiteral("  Łucja   Ćwik "), true, ""},
         {QStringLiteral("lena"), true, ""},
         {QStringLiteral("Ola"), true, ""},
-        {QStringLiteral(""), false, "needs a name"},
-        {QStringLiteral(" \t "), false, "needs a name"},
-        {QString(TrainingStore::kMaxNameLength + 1, QLatin1Char('a')), false, "at most"},
-        {QStringLiteral("Anna"), false, "already a patient named"},
+        {QStringLiteral(""), false, "musi mieć"},
+        {QStringLiteral(" \t "), false, "musi mieć"},
+        {QString(TrainingStore::kMaxNameLength + 1, QLatin1Char('a')), false, "najwyżej"},
+        {QStringLiteral("Anna"), false, "już istnieje"},
         // Quotes and SQL are just characters of a name.
         {QStringLiteral("O'Brien\"); DROP TABLE patients; --"), true, ""},
     };
@@ -207,7 +207,7 @@ TEST_F(TrainingStoreTest, PatientNamesAreCheckedAndUnique)
         const auto id = store.AddPatient(c.name);
         EXPECT_EQ(id.has_value(), c.accepted);
         if (!c.accepted) {
-            EXPECT_TRUE(store.error().contains(QLatin1String(c.error))) << store.error().toStdString();
+            EXPECT_TRUE(store.error().contains(QString::fromUtf8(c.error))) << store.error().toStdString();
         }
     }
     QStringList names;
@@ -223,17 +223,17 @@ TEST_F(TrainingStoreTest, RenamingKeepsTheTrainingsAndRefusesClashes)
     ASSERT_TRUE(store.Open(path_));
     const auto anna = store.AddPatient(QStringLiteral("Anna"));
     ASSERT_TRUE(store.AddPatient(QStringLiteral("Jan")));
-    ASSERT_TRUE(store.AddTraining(*anna, 1, {}, SampleRecord(1)));
+    ASSERT_TRUE(store.AddTraining(*anna, {}, SampleRecord(1)));
 
     EXPECT_TRUE(store.RenamePatient(*anna, QStringLiteral("Anna Nowak")));
     EXPECT_EQ(store.FindPatient(*anna)->name, QStringLiteral("Anna Nowak"));
     EXPECT_EQ(store.TrainingCount(*anna), 1);
 
     EXPECT_FALSE(store.RenamePatient(*anna, QStringLiteral("Jan")));
-    EXPECT_TRUE(store.error().contains("already")) << store.error().toStdString();
+    EXPECT_TRUE(store.error().contains("już istnieje")) << store.error().toStdString();
     EXPECT_FALSE(store.RenamePatient(*anna, QString()));
     EXPECT_FALSE(store.RenamePatient(12345, QStringLiteral("Nobody")));
-    EXPECT_TRUE(store.error().contains("no patient")) << store.error().toStdString();
+    EXPECT_TRUE(store.error().contains("Nie ma pacjenta")) << store.error().toStdString();
     EXPECT_EQ(store.FindPatient(*anna)->name, QStringLiteral("Anna Nowak"));
 }
 
@@ -244,13 +244,13 @@ TEST_F(TrainingStoreTest, AWriteThatFailsIsReportedNotDropped)
     const auto anna = store.AddPatient(QStringLiteral("Anna"));
 
     // A training for a patient the database does not know.
-    EXPECT_FALSE(store.AddTraining(999, 1, {}, SampleRecord(1)));
-    EXPECT_TRUE(store.error().contains("Cannot store training 1 of patient 999")) << store.error().toStdString();
+    EXPECT_FALSE(store.AddTraining(999, {}, SampleRecord(1)));
+    EXPECT_TRUE(store.error().contains("Nie można zapisać treningu pacjenta numer 999")) << store.error().toStdString();
 
     // A database that refuses the write itself, as a full disk would.
     RawSql(path_, {"CREATE TRIGGER refuse BEFORE INSERT ON trainings"
                    " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"});
-    EXPECT_FALSE(store.AddTraining(*anna, 1, {}, SampleRecord(1)));
+    EXPECT_FALSE(store.AddTraining(*anna, {}, SampleRecord(1)));
     EXPECT_TRUE(store.error().contains("disk is full")) << store.error().toStdString();
     EXPECT_EQ(store.TrainingCount(*anna), 0);
 }
@@ -264,23 +264,24 @@ TEST_F(TrainingSaverTest, StoresEveryRecordOfTheTraining)
     ASSERT_TRUE(store.Open(path_));
     const auto anna = store.AddPatient(QStringLiteral("Anna"));
     const SaveOutcome outcome =
-        SaveTrainings(store, {*anna, 1, QStringLiteral("Sentara")}, {SampleRecord(1)}, dir_.filePath("rescue"));
+        SaveTrainings(store, {*anna, 1, QStringLiteral("Sentara"), QStringLiteral("Anna")}, {SampleRecord(1)}, dir_.filePath("rescue"));
     EXPECT_TRUE(outcome.ok());
     EXPECT_EQ(outcome.stored, 1);
     EXPECT_TRUE(outcome.rescued.isEmpty());
     EXPECT_FALSE(QDir(dir_.filePath("rescue")).exists());
 }
 
-TEST_F(TrainingSaverTest, ARecordTheDatabaseRefusesIsRescuedToAFileAndReported)
+// A record the database refuses is rescued to a file and reported.
+TEST_F(TrainingSaverTest, RefusedRecordRescuedToFile)
 {
     TrainingStore store;
     ASSERT_TRUE(store.Open(path_));
     const SaveOutcome outcome =
-        SaveTrainings(store, {777, 3, QStringLiteral("Sentara")}, {SampleRecord(1)}, dir_.filePath("rescue"));
+        SaveTrainings(store, {777, 3, QStringLiteral("Sentara"), {}}, {SampleRecord(1)}, dir_.filePath("rescue"));
     EXPECT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.stored, 0);
     ASSERT_EQ(outcome.failures.size(), 1);
-    EXPECT_TRUE(outcome.failures[0].contains("Cannot store training 3 of patient 777"));
+    EXPECT_TRUE(outcome.failures[0].contains("Nie można zapisać treningu pacjenta numer 777"));
     ASSERT_EQ(outcome.rescued.size(), 1);
     EXPECT_TRUE(outcome.failures[0].contains(outcome.rescued[0]));
 
@@ -300,19 +301,22 @@ TEST_F(TrainingSaverTest, WhenTheRescueFailsTooBothFailuresAreReported)
     QFile blocker(dir_.filePath("rescue"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const SaveOutcome outcome = SaveTrainings(store, {777, 1, {}}, {SampleRecord(1)}, blocker.fileName());
+    const SaveOutcome outcome = SaveTrainings(store, {777, 1, {}, {}}, {SampleRecord(1)}, blocker.fileName());
     ASSERT_EQ(outcome.failures.size(), 1);
     EXPECT_TRUE(outcome.rescued.isEmpty());
-    EXPECT_TRUE(outcome.failures[0].contains("could not be saved elsewhere either")) << outcome.failures[0].toStdString();
+    EXPECT_TRUE(outcome.failures[0].contains("także w pliku zapasowym")) << outcome.failures[0].toStdString();
+    // Nowhere on the disk: handed back to be kept and saved again.
+    ASSERT_EQ(outcome.unsaved.size(), 1U);
+    EXPECT_EQ(outcome.unsaved[0], SampleRecord(1));
 }
 
 TEST_F(TrainingSaverTest, RescueFilesNeverReplaceEachOther)
 {
-    const TrainingOwner owner{1, 1, {}};
+    const TrainingOwner owner{1, 1, {}, {}};
     QString error;
     QStringList paths;
     for (int i = 0; i < 3; ++i)
-        paths.append(WriteRescueFile(dir_.filePath("rescue"), owner, SampleRecord(i), error));
+        paths.append(WriteRescueFile(dir_.filePath("rescue"), owner, path_, SampleRecord(i), error));
     paths.removeDuplicates();
     EXPECT_EQ(paths.size(), 3);
     EXPECT_EQ(QDir(dir_.filePath("rescue")).entryList(QDir::Files).size(), 3);

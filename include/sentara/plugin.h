@@ -20,7 +20,7 @@
  *         ShowExerForm(patient_id, training_no); // blocks until the training ends
  *         ...
  *     }
- *     FinalizeScriptForms();                      // before dlclose()
+ *     FinalizeScriptForms();                      // before the host ends
  *
  * Every function returns normally: errors raised inside the module are caught
  * at this boundary, shown to the user in a message box and reported as -1.
@@ -76,9 +76,12 @@ typedef struct TRN_RESULTS {
     int32_t Replays;     /* extra spoken presentations */
     int32_t Corrections; /* corrections, each task's count capped */
     float Score;         /* mean block score, -100 .. 100 */
-    float MinReaction;   /* shortest reaction in whole seconds; 60 when none */
-    float MaxReaction;   /* longest reaction in whole seconds; 0 when none */
-    float AvgReaction;   /* mean block average reaction, seconds */
+    /* Reactions, in whole seconds, of the tasks whose reaction time did not
+     * run out, over the whole training: */
+    float MinReaction;   /* the shortest recorded, also above 60; 60 when none */
+    float MaxReaction;   /* the longest recorded; 0 when none */
+    float AvgReaction;   /* the mean of the tasks judged correct (each task
+                            counts once, whatever its pass); 0 when none */
     const char *Script;  /* always NULL (empty) in this module */
     const char *Props;   /* settings as "key=value; " pairs, or NULL when empty */
     SENTARA_ALIGN8 double Percent; /* 99.0 when enough tasks were done, else 0.0 */
@@ -99,8 +102,18 @@ typedef void (*ResultsCallback)(const TRN_RESULTS *results);
  *
  * Call once, before any other function but GetScriptInfo. `application` is the
  * host's QApplication* and `screen` its QScreen*; either may be NULL. With no
- * QApplication in the process the module makes its own, so a plain C host
- * works too; unloading the library puts back what it replaced.
+ * application object in the process the module makes its own QApplication,
+ * so a plain C host works too; FinalizeScriptForms deletes it again.
+ *
+ * The module needs a QApplication and, when it makes its own, a display
+ * (DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM, e.g. "offscreen"). In a
+ * process without them (a host whose application object is a QCoreApplication
+ * or QGuiApplication, a plain host started without a display) it returns -1
+ * and writes one line to standard error saying what is missing; the host
+ * keeps running, and FinalizeScriptForms and the exit stay clean.
+ *
+ * Called during a training (from the results callback, or from any event
+ * while ShowExerForm runs) it changes nothing and returns -1.
  *
  * Returns 0 on success; -1 when the archive cannot be opened, when it holds
  * no material (no entry "orv_Sentaraekst.txt", or one without a single whole
@@ -118,8 +131,11 @@ SENTARA_EXPORT int InitializeScriptForms(void *application, void *screen);
  *
  * Returns 0 after the window has closed; -1 at once when there is no
  * exercise window (before InitializeScriptForms or after FinalizeScriptForms)
- * or when a training is already running, and -1 when the training failed (the
- * reason is shown in a message box and the window is closed).
+ * or when a training is already running. It also returns -1 when the training
+ * ended through an error rather than by its own rules, wherever the error
+ * arose (the reason is shown in a message box and the window is closed); the
+ * callback has still been called exactly once, with what the training
+ * recorded up to the error.
  */
 SENTARA_EXPORT int ShowExerForm(int32_t first, int32_t second);
 
@@ -140,8 +156,17 @@ SENTARA_EXPORT void *GetPropFormAddress(void);
 SENTARA_EXPORT void *GetPanelAddress(void);
 
 /*
- * Destroys the settings form and the exercise window. Safe to call more than
- * once and after a failed InitializeScriptForms; a second call does nothing.
+ * Destroys the settings form and the exercise window, and the QApplication
+ * the module made itself (a host's own stays). Safe to call more than once
+ * and after a failed InitializeScriptForms; a second call does nothing.
+ *
+ * Called during a training (from the results callback, or from any event
+ * while ShowExerForm runs) it takes effect when ShowExerForm returns: the
+ * training goes on to its end, and the windows stay valid until then.
+ *
+ * The library stays in the process once loaded: dlclose() does not unload
+ * it, so a host may exit with or without dlclose(). A module that was never
+ * finalised leaves its windows to the end of the process.
  */
 SENTARA_EXPORT void FinalizeScriptForms(void);
 

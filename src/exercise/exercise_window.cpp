@@ -78,6 +78,7 @@ void TSentaraFormMain::Construct()
 
     OnShow = [this] {
         closeRequested_ = false;  // a new training
+        trainingFailed_ = false;
         Guarded("FormShow", [this] { FormShow(); });
     };
     OnResize = [this] { Guarded("FormResize", [this] { FormResize(); }); };
@@ -196,6 +197,7 @@ void TSentaraFormMain::Guarded(std::string_view where, const std::function<void(
 
 void TSentaraFormMain::EndAfterError(std::string_view where, const std::string& what)
 {
+    trainingFailed_ = true;
     scenario_->Log("Błąd w "_cp + std::string(where) + ": " + what);
     RequestClose();
     tk::ShowMessage(what);
@@ -215,6 +217,7 @@ void TSentaraFormMain::FormShow()
 {
     usrBreak_ = false;
     reported_ = false;
+    resultPending_ = false;
     if (loadFailed_) {
         RequestClose();
         return;
@@ -229,7 +232,7 @@ void TSentaraFormMain::FormShow()
     PCenter->Show();
     SetColor(kTrainingColour);
     PCenter->SetColor(kTrainingColour);
-    showTime_ = TimeOfDayNow();
+    showTime_ = Now();  // dated, so the working time runs on across midnight
     if (WindowState() != tk::TWindowState::wsMaximized)
         SetWindowState(tk::TWindowState::wsMaximized);
     FormResize();

@@ -107,6 +107,9 @@ public:
     TimeValue showTime() const { return showTime_; }
     // Number of results callbacks made since the window was created.
     int callbacksMade() const { return callbacksMade_; }
+    // The last training ended through an error (shown in a message box)
+    // rather than by its own rules.
+    bool trainingFailed() const { return trainingFailed_; }
 
     // The share of the window's width the picture takes: `share` on screens
     // up to 4:3, less on wider ones (the height of a 4:3 screen's picture).
@@ -156,7 +159,10 @@ private:
     void ClearTaskScreen();
     void StartTask();
     void FinishTask();
-    // One CWyniki for the task on screen into the scenario.
+    // One CWyniki for the task on screen into the scenario, once it was
+    // judged (by the therapist, the patient or the reaction time) and only
+    // once, whatever ends it: the next task, the training time, Esc, an
+    // error. Does nothing for a task not judged yet.
     void RecordTask();
     void MakeSentenceLabels();
     void PlaceSentenceBox();
@@ -213,11 +219,13 @@ private:
     ControlPanel* controlPanel_ = nullptr;
     int pace_ = 1;
     int frameWidth_ = 10;
-    TimeValue showTime_ = 0;
+    TimeValue showTime_ = 0;  // date and time the training window showed
     ResultsCallback callback_ = nullptr;
     std::vector<tk::TLabel*> sentenceLabels_;
     bool loadFailed_ = false;
     int groupIndex_ = 0;
+    // The task on screen was judged and is not recorded yet.
+    bool resultPending_ = false;
     // The box around the sentence lines: its upper and lower bound.
     int upperBound_ = 0;
     int lowerBound_ = 0;
@@ -225,6 +233,7 @@ private:
     // Closing bookkeeping: one report per showing, even after an error.
     bool reported_ = false;
     bool closeRequested_ = false;
+    bool trainingFailed_ = false;
     int callbacksMade_ = 0;
 };
 

@@ -45,14 +45,14 @@ void TSentaraFormMain::PaintPending()
 void TSentaraFormMain::PlaySync(std::string_view cp1250Name)
 {
     PaintPending();
-    const TimeValue before = TimeOfDayNow();
+    const TimeValue before = Now();
     scenario_->archive.PlayWave(cp1250Name, kSoundSync, false);
     // The sounds after a judgement block the thread, and no tick marks that
     // time as outside the reaction time: it is added here, so the task
     // records the time up to its judgement.
     const int state = scenario_->task.State;
     if (state != kAnswering && state != kWaiting)
-        Task().PauseTime += std::max<TimeValue>(0, TimeOfDayNow() - before);
+        Task().PauseTime += std::max<TimeValue>(0, Now() - before);
 }
 
 void TSentaraFormMain::PlayAsync(std::string_view cp1250Name)
@@ -73,6 +73,7 @@ void TSentaraFormMain::JudgeCorrect()
 {
     CThisCwiczenie& task = Task();
     task.IsCorrect = true;
+    resultPending_ = true;
     controlPanel_->ShowStatus(5);
     task.State = kJudged;
     task.Countdown = 1 / pace_;
@@ -82,6 +83,7 @@ void TSentaraFormMain::JudgeIncorrect()
 {
     CThisCwiczenie& task = Task();
     task.IsCorrect = false;
+    resultPending_ = true;
     task.State = kJudged;
     task.Countdown = 1 / pace_;
     controlPanel_->ShowStatus(5);
@@ -90,6 +92,8 @@ void TSentaraFormMain::JudgeIncorrect()
 void TSentaraFormMain::TimeOut()
 {
     CThisCwiczenie& task = Task();
+    // A time-out judges the task as well: it counts as wrong, timed out.
+    resultPending_ = true;
     task.State = kReactionOver;
     task.Countdown = 4;
     task.SoundPending = true;
@@ -181,7 +185,7 @@ void TSentaraFormMain::ReplaySentence()
     const int sentence = SingleSentenceMode() ? 0 : groupIndex_;
     if (!sentenceLabels_.empty() && sentence < static_cast<int>(sentenceLabels_.size()))
         SpeakSentence(sentence, sentence == 0 && task.sentenceCount >= 2 && scenario_->settings.PokazWykon);
-    task.StartTime = TimeOfDayNow();
+    task.StartTime = Now();
 }
 
 // --- Control-panel buttons ----------------------------------------------------------

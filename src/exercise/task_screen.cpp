@@ -69,8 +69,11 @@ void TSentaraFormMain::ClearTaskScreen()
 
 void TSentaraFormMain::RecordTask()
 {
+    if (!resultPending_)
+        return;
+    resultPending_ = false;
     const CThisProperties& settings = scenario_->settings;
-    scenario_->AddResult(ResultOfTask(scenario_->task, TimeOfDayNow(), settings.correctionsLimit, settings.Poziom));
+    scenario_->AddResult(ResultOfTask(scenario_->task, Now(), settings.correctionsLimit, settings.Poziom));
 }
 
 void TSentaraFormMain::FinishTask()
@@ -83,6 +86,7 @@ void TSentaraFormMain::FinishTask()
 
 void TSentaraFormMain::StartTask()
 {
+    resultPending_ = false;
     ClearTaskScreen();
     if (scenario_->settings.reactionLimit == kNoTimeLimit)
         controlPanel_->HideClock();
@@ -132,7 +136,7 @@ void TSentaraFormMain::StartTask()
         PlaySync("_silence_1_0.wav");
         controlPanel_->ShowLoudspeaker();
         // The reaction time starts once the sentence was heard.
-        task.StartTime = TimeOfDayNow();
+        task.StartTime = Now();
     } else {
         controlPanel_->HideLoudspeaker();
     }

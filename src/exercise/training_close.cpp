@@ -20,24 +20,30 @@ void TSentaraFormMain::FormClose(tk::TCloseAction&)
     closeRequested_ = true;
     TimerSec->SetEnabled(false);
     try {
+        RecordTask();  // a judged task, whatever closes the window
         scenario_->Summarise();
         scenario_->CloseTotals();
         const double percent = scenario_->totals.Total >= scenario_->settings.minTasks ? 99.0 : 0.0;
         scenario_->Log(ClosingMessage(scenario_->totals, percent, usrBreak_));
         ReportResults(percent, usrBreak_);
     } catch (const std::exception& error) {
+        trainingFailed_ = true;
         scenario_->Log("Błąd w FormClose: "_cp + error.what());
         tk::ShowMessage(error.what());
     } catch (...) {
+        trainingFailed_ = true;
         tk::ShowMessage("");
     }
     if (!reported_) {
         // The closing failed before the report: the host still hears of the
         // training, with what the totals hold.
         reported_ = true;
+        TRN_RESULTS& totals = scenario_->totals;
+        totals.Percent = totals.Total >= scenario_->settings.minTasks ? 99.0 : 0.0;
+        totals.UsrBreak = usrBreak_ ? 1 : 0;
         if (callback_ != nullptr) {
             ++callbacksMade_;
-            callback_(&scenario_->totals);
+            callback_(&totals);
         }
         scenario_->ResetTotalsRecord();
         scenario_->tasks.clear();

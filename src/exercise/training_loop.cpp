@@ -135,6 +135,9 @@ TimeValue TSentaraFormMain::TrainingTimeUsed() const
 
 bool TSentaraFormMain::TrainingTimeOver() const
 {
+    // A limit switched off never runs out, however long the training.
+    if (scenario_->settings.CzasTreningu == kNoTimeLimit)
+        return false;
     const TimeValue limit = scenario_->settings.CzasTreningu * 60 * kOneSecond;
     return TrainingTimeUsed() > limit;
 }
@@ -142,7 +145,7 @@ bool TSentaraFormMain::TrainingTimeOver() const
 void TSentaraFormMain::SetClockFromReaction()
 {
     const CThisCwiczenie& task = scenario_->task;
-    const int seconds = SecondsOf(TimeOfDayNow() - task.StartTime - task.PauseTime);
+    const int seconds = SecondsOf(Now() - task.StartTime - task.PauseTime);
     const int limit = std::max(1, scenario_->settings.reactionLimit);
     controlPanel_->SetClockFraction(1.0f - static_cast<float>(seconds) / static_cast<float>(limit));
 }
@@ -151,8 +154,10 @@ void TSentaraFormMain::AnsweringTick()
 {
     CThisCwiczenie& task = Task();
     if (!TrainingTimeOver()) {
-        const TimeValue limit = scenario_->settings.reactionLimit * kOneSecond;
-        const bool ranOut = task.StartTime + limit + task.PauseTime < TimeOfDayNow();
+        const int seconds = scenario_->settings.reactionLimit;
+        const TimeValue limit = seconds * kOneSecond;
+        // No reaction limit means none, not one of 1380 seconds.
+        const bool ranOut = seconds != kNoTimeLimit && task.StartTime + limit + task.PauseTime < Now();
         SetClockFromReaction();
         if (ranOut) {
             task.TimedOut = 1;
@@ -173,7 +178,7 @@ void TSentaraFormMain::UpdateStatusTexts()
     const auto [correct, incorrect] = scenario_->CountAnswers();
     controlPanel_->SetInfoText(5, std::to_string(correct));
     controlPanel_->SetInfoText(6, std::to_string(incorrect));
-    const TimeValue worked = TimeOfDayNow() - showTime_ - task.PauseTime;
+    const TimeValue worked = Now() - showTime_ - task.PauseTime;
     controlPanel_->SetInfoText(2, LongTimeText(worked));
     // The time left counts the used time as the training-time rule does
     // (pauses left out) and stops at zero when the training runs over.
@@ -302,6 +307,7 @@ TRN_RESULTS TSentaraFormMain::TotalsSoFar() const
     if (auto block = SummariseBlock(scenario_->tasks))
         blocks.push_back(*block);
     FoldBlocks(view, blocks);
+    view.AvgReaction = scenario_->MeanCorrectReaction();
     view.PauseTime = scenario_->trainingPause;
     view.WorkTime = Now() - scenario_->trainingStart;
     return view;
@@ -341,6 +347,9 @@ void TSentaraFormMain::Resume()
 void TSentaraFormMain::EndWithEsc()
 {
     usrBreak_ = true;
+    // Esc while the answer is still on screen is the usual way to end a
+    // session: the task judged a moment ago counts.
+    RecordTask();
     if (summaryPanel_ != nullptr)
         summaryPanel_->Hide();
     if (Task().State == kEnding) {

@@ -71,7 +71,7 @@ void CBaseAktualneCw::ResetTask()
     Corrections = 0;
     spareCounter1 = 0;
     spareCounter2 = 0;
-    StartTime = TimeOfDayNow();
+    StartTime = Now();
     PauseTime = 0;
     SavedCaption.clear();
 }
@@ -155,21 +155,20 @@ const std::string& CThisCwiczenie::BeforeTextOf(int i) const
     return EntryOf(item.beforeTexts, i);
 }
 
-TimeValue ReactionTimeOf(TimeValue endTimeOfDay, TimeValue start, TimeValue pause)
+TimeValue ReactionTimeOf(TimeValue end, TimeValue start, TimeValue pause)
 {
-    const TimeValue reaction = endTimeOfDay - start - pause;
+    const TimeValue reaction = end - start - pause;
     // A negative span is checked first: its time-of-day part says nothing.
     return reaction <= 0 || SecondsOf(reaction) <= 0 ? kOneSecond : reaction;
 }
 
-CWyniki ResultOfTask(const CThisCwiczenie& task, TimeValue endTimeOfDay,
-                     int correctionsLimit, int levelSetting)
+CWyniki ResultOfTask(const CThisCwiczenie& task, TimeValue end, int correctionsLimit, int levelSetting)
 {
     CWyniki result;
     result.Pauses = task.Pauses;
     result.Corrections = std::min(task.Corrections, correctionsLimit);
     result.PauseTime = task.PauseTime;
-    result.ReactionTime = ReactionTimeOf(endTimeOfDay, task.StartTime, task.PauseTime);
+    result.ReactionTime = ReactionTimeOf(end, task.StartTime, task.PauseTime);
     result.IsCorrect = task.IsCorrect;
     result.TimedOut = task.TimedOut;
     result.Level = levelSetting + 1;

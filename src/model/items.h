@@ -99,7 +99,7 @@ public:
     CBaseAktualneCw(const CBaseAktualneCw&) = default;
     CBaseAktualneCw& operator=(const CBaseAktualneCw&) = default;
 
-    // Every field to its reset value; StartTime to the time of day now.
+    // Every field to its reset value; StartTime to now.
     virtual void ResetTask();
 
     int State = 0;           // task screen state, set by the exercise window
@@ -113,7 +113,9 @@ public:
     int Corrections = 0;     // corrections used; no screen of this exercise raises it
     int spareCounter1 = 0;   // kept for the family's layout; unused here
     int spareCounter2 = 0;
-    TimeValue StartTime = 0;  // time of day the task (or its reaction time) began
+    // When the task (or its reaction time) began: date and time, so a
+    // reaction across midnight is measured whole.
+    TimeValue StartTime = 0;
     TimeValue PauseTime = 0;  // time spent paused in the task
     std::string SavedCaption; // central caption saved while the pause notice shows
 };
@@ -168,14 +170,14 @@ struct CWyniki {
     int Replays = 0;
 };
 
-// The reaction time of a task that ended at `endTimeOfDay`: the time since
-// `start` without `pause`. A task judged within its first second (or a clock
-// that went backwards) still counts exactly one second.
-TimeValue ReactionTimeOf(TimeValue endTimeOfDay, TimeValue start, TimeValue pause);
+// The reaction time of a task that ended at `end` (date and time, as
+// `start`): the time since `start` without `pause`. A task judged within its
+// first second (or a clock that went backwards) still counts exactly one
+// second.
+TimeValue ReactionTimeOf(TimeValue end, TimeValue start, TimeValue pause);
 
-// The record the window keeps for the task on screen when it ends at
-// `endTimeOfDay`, with the settings' corrections limit and level (0-based).
-CWyniki ResultOfTask(const CThisCwiczenie& task, TimeValue endTimeOfDay,
-                     int correctionsLimit, int levelSetting);
+// The record the window keeps for the task on screen when it ends at `end`
+// (date and time), with the settings' corrections limit and level (0-based).
+CWyniki ResultOfTask(const CThisCwiczenie& task, TimeValue end, int correctionsLimit, int levelSetting);
 
 } // namespace sentara

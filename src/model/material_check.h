@@ -17,7 +17,7 @@
 // Warnings: what loads, but most likely not as meant —
 //  - a count above 4 cut to 4, a POJEDYNCZE count other than 1;
 //  - a first word that is almost a keyword ("POZIOMM", "Pojedyncze"), read
-//    as a comment;
+//    as a comment, and a level line's second word that is almost OKRESLENIA;
 //  - "..." in a level that does not put the gap inside the sentence;
 //  - a level with no items;
 //  - sentences that repeat an earlier item's of the same level (the exercise
@@ -37,6 +37,7 @@ struct MaterialFinding {
     int line = 0;  // 1-based line of the text; 0: the material as a whole
     Severity severity = Severity::Error;
     std::string message;  // English, UTF-8; words of the material quoted in UTF-8
+    std::string polish = {};  // the same for a window a therapist sees, Polish, UTF-8
 };
 
 // Every finding in the CP1250 material text, ordered by line.

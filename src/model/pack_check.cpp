@@ -29,30 +29,37 @@ std::uint8_t UseOf(const FILEENTRY& entry)
     return byName != kKindUnstated ? byName : entry.kind;
 }
 
-// Why the entry cannot be used; empty when it can.
-std::string DamageOf(RESDATFILE& archive, int index)
+// What is wrong with the entry; an empty reason when nothing is.
+DamagedResource DamageOf(RESDATFILE& archive, int index)
 {
     const FILEENTRY& entry = archive.directory()[std::size_t(index)];
     if (!archive.EntryReadable(index))
-        return "its data (offset " + std::to_string(entry.offset) + ", size " + std::to_string(entry.size) +
-               ") lies outside the archive file";
+        return {entry.name,
+                "its data (offset " + std::to_string(entry.offset) + ", size " + std::to_string(entry.size) +
+                    ") lies outside the archive file",
+                "dane wpisu leżą poza plikiem archiwum"};
     DiscardingTarget target;
     switch (UseOf(entry)) {
     case kKindJpeg:
         try {
             archive.LoadJpgEntry(index, target);
         } catch (const PictureError& error) {
-            return error.what();
+            return {entry.name, error.what(), "obrazu JPEG nie można odczytać"};
         }
         return {};
     case kKindBitmap:
-        return archive.LoadBitmapEntry(index, target) == 1 ? std::string() : "the bitmap does not decode";
+        if (archive.LoadBitmapEntry(index, target) == 1)
+            return {};
+        return {entry.name, "the bitmap does not decode", "bitmapy nie można odczytać"};
     case kKindWave: {
         std::vector<std::uint8_t> bytes;
         std::string why;
         if (!archive.ReadEntry(index, bytes))
-            return "its data cannot be read from the archive file";
-        return WaveReadable(bytes, why) ? std::string() : why;
+            return {entry.name, "its data cannot be read from the archive file",
+                    "nie można odczytać danych wpisu z pliku archiwum"};
+        if (WaveReadable(bytes, why))
+            return {};
+        return {entry.name, why, "nagrania nie można odtworzyć"};
     }
     default:
         return {};
@@ -71,12 +78,14 @@ std::vector<DamagedResource> FindDamagedResources(RESDATFILE& archive)
         // stand together; only one of them can ever be found.
         if (i > 0 && directory[std::size_t(i)].name == directory[std::size_t(i) - 1].name) {
             damaged.push_back({directory[std::size_t(i)].name,
-                               "another entry has the same name but for case; a lookup finds only one of them"});
+                               "another entry has the same name but for case; a lookup finds only one of them",
+                               "inny wpis ma tę samą nazwę (bez względu na wielkość liter); odnaleziony zostanie "
+                               "tylko jeden z nich"});
             continue;
         }
-        std::string reason = DamageOf(archive, i);
-        if (!reason.empty())
-            damaged.push_back({directory[std::size_t(i)].name, std::move(reason)});
+        DamagedResource damage = DamageOf(archive, i);
+        if (!damage.reason.empty())
+            damaged.push_back(std::move(damage));
     }
     return damaged;
 }
@@ -95,13 +104,15 @@ PackReport CheckPack(RESDATFILE& archive)
     if (index < 0) {
         report.logMessage = kLoadFailed;
         report.material.push_back({0, MaterialFinding::Severity::Error,
-                                   "the archive has no material entry " + std::string(kMaterialEntry)});
+                                   "the archive has no material entry " + std::string(kMaterialEntry),
+                                   "archiwum nie zawiera materiału " + std::string(kMaterialEntry)});
         return report;
     }
     if (!archive.ReadEntry(index, bytes)) {
         report.logMessage = kLoadFailed;
         report.material.push_back({0, MaterialFinding::Severity::Error,
-                                   "the material entry " + std::string(kMaterialEntry) + " cannot be read"});
+                                   "the material entry " + std::string(kMaterialEntry) + " cannot be read",
+                                   "nie można odczytać materiału " + std::string(kMaterialEntry)});
         return report;
     }
     report.material = CheckMaterial(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

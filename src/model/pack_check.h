@@ -23,7 +23,8 @@ class RESDATFILE;
 // An entry that is there but cannot be used.
 struct DamagedResource {
     std::string name;    // the entry name, CP1250 (lower case, as the directory holds it)
-    std::string reason;  // English, UTF-8
+    std::string reason;  // English, UTF-8, with the decoder's own words
+    std::string polish = {};  // what is wrong, in Polish, UTF-8, for a window
 };
 
 // Every picture decoded with the module's own picture loader (JPEG by

@@ -47,9 +47,11 @@ void AppendNumber(std::string& text, int value)
     text.append(digits.data(), end);
 }
 
-class MissingList {
+// Looks the names of every resource up and hands each missing one to a
+// sink: a list for the tools, the log message for the module.
+class MissingFinder {
 public:
-    explicit MissingList(const RESDATFILE& archive) : archive_(archive)
+    explicit MissingFinder(const RESDATFILE& archive) : archive_(archive)
     {
         // Packs keep their resources in their own folders, so most first
         // names lie on a drive the archive has no entry under: their lookup
@@ -58,17 +60,38 @@ public:
             driveAbsent_[d] = !DirectoryHasPrefix(archive.directory(), kDrives[d]);
     }
 
-    void Check(const ResourceNames& names, int level, int item)
+    // sink(level, item, name) with 1-based numbers, in the documented order.
+    template <typename Sink>
+    void FindAll(const std::vector<CPoziom<CCwSentara>>& levels, Sink&& sink) const
     {
-        if ((MayBeInArchive(names.first) && archive_.FindEntry(names.first) >= 0)
-            || archive_.FindEntry(names.second) >= 0)
-            return;
-        missing_.push_back({level + 1, item + 1, names.second});
+        ResourceNames names;  // one pair of texts for every name of the material
+        for (std::size_t p = 0; p < levels.size(); ++p) {
+            const CPoziom<CCwSentara>& level = levels[p];
+            const int levelNumber = static_cast<int>(p) + 1;
+            for (int k = 0; k < level.Count(); ++k) {
+                const CCwSentara& item = level.ItemAt(k);
+                PutPictureNames(item, names);
+                if (!Present(names))
+                    sink(levelNumber, k + 1, names.second);
+                for (int i = 0; i < item.sentenceCount; ++i) {
+                    PutCutOffRecordingNames(item, i, names);
+                    if (!Present(names))
+                        sink(levelNumber, k + 1, names.second);
+                    PutWholeRecordingNames(item, i, names);
+                    if (!Present(names))
+                        sink(levelNumber, k + 1, names.second);
+                }
+            }
+        }
     }
 
-    std::vector<MissingResource> Take() { return std::move(missing_); }
-
 private:
+    bool Present(const ResourceNames& names) const
+    {
+        return (MayBeInArchive(names.first) && archive_.FindEntry(names.first) >= 0)
+            || archive_.FindEntry(names.second) >= 0;
+    }
+
     bool MayBeInArchive(std::string_view name) const
     {
         for (std::size_t d = 0; d < kDrives.size(); ++d) {
@@ -80,59 +103,48 @@ private:
 
     const RESDATFILE& archive_;
     std::array<bool, kDrives.size()> driveAbsent_{};
-    std::vector<MissingResource> missing_;
 };
+
+// One line of the message, appended in place: a material with few
+// recordings yet lists tens of thousands of them.
+void AppendMissingLine(std::string& text, int level, int item, std::string_view name)
+{
+    text += "\nPoziom: ";
+    AppendNumber(text, level);
+    text += '\t';
+    AppendNumber(text, item);
+    text += ":\t";
+    text += name;
+}
 
 } // namespace
 
 std::vector<MissingResource> FindMissingResources(const RESDATFILE& archive,
                                                   const std::vector<CPoziom<CCwSentara>>& levels)
 {
-    MissingList missing(archive);
-    ResourceNames names;  // one pair of texts for every name of the material
-    for (std::size_t p = 0; p < levels.size(); ++p) {
-        const CPoziom<CCwSentara>& level = levels[p];
-        for (int k = 0; k < level.Count(); ++k) {
-            const CCwSentara& item = level.ItemAt(k);
-            const int levelNumber = static_cast<int>(p);
-            PutPictureNames(item, names);
-            missing.Check(names, levelNumber, k);
-            for (int i = 0; i < item.sentenceCount; ++i) {
-                PutCutOffRecordingNames(item, i, names);
-                missing.Check(names, levelNumber, k);
-                PutWholeRecordingNames(item, i, names);
-                missing.Check(names, levelNumber, k);
-            }
-        }
-    }
-    return missing.Take();
+    std::vector<MissingResource> missing;
+    MissingFinder(archive).FindAll(levels, [&](int level, int item, const std::string& name) {
+        missing.push_back({level, item, name});
+    });
+    return missing;
 }
 
 std::string MissingResourcesMessage(const std::vector<MissingResource>& missing)
 {
-    // A material with few recordings yet lists tens of thousands of lines:
-    // the text is made in one piece, each line appended in place.
-    constexpr std::size_t kLineFrame = 32;  // "\nPoziom: ", two numbers, tabs
-    std::size_t room = 32;
-    for (const MissingResource& resource : missing)
-        room += kLineFrame + resource.name.size();
     std::string text = "Lista brakujących zasobów:"_cp;
-    text.reserve(room);
-    for (const MissingResource& resource : missing) {
-        text += "\nPoziom: ";
-        AppendNumber(text, resource.level);
-        text += '\t';
-        AppendNumber(text, resource.item);
-        text += ":\t";
-        text += resource.name;
-    }
+    for (const MissingResource& resource : missing)
+        AppendMissingLine(text, resource.level, resource.item, resource.name);
     return text;
 }
 
 std::string CheckResources(const RESDATFILE& archive,
                            const std::vector<CPoziom<CCwSentara>>& levels)
 {
-    return MissingResourcesMessage(FindMissingResources(archive, levels));
+    std::string text = "Lista brakujących zasobów:"_cp;
+    MissingFinder(archive).FindAll(levels, [&](int level, int item, const std::string& name) {
+        AppendMissingLine(text, level, item, name);
+    });
+    return text;
 }
 
 } // namespace sentara

@@ -20,8 +20,7 @@ struct MissingResource {
 };
 
 // Every missing resource, level by level and item by item; per item the
-// picture first, then per sentence its cut-off and its whole recording. An
-// item whose sentences repeat an earlier one's is checked as that item.
+// picture first, then per sentence its cut-off and its whole recording.
 std::vector<MissingResource> FindMissingResources(const RESDATFILE& archive,
                                                   const std::vector<CPoziom<CCwSentara>>& levels);
 

@@ -43,14 +43,32 @@ void AddTask(TRN_RESULTS& block, const CWyniki& task)
     block.Replays += task.Replays;
     block.Corrections += task.Corrections;
 
-    // A timed-out task has no reaction time to speak of.
-    if (task.TimedOut != 0)
-        return;
-    const auto seconds = static_cast<float>(SecondsOf(task.ReactionTime));
-    block.MinReaction = std::min(block.MinReaction, seconds);
-    block.MaxReaction = std::max(block.MaxReaction, seconds);
-    if (task.IsCorrect)
-        block.AvgReaction += seconds;
+}
+
+// A timed-out task has no reaction time to speak of.
+bool HasReaction(const CWyniki& task)
+{
+    return task.TimedOut == 0;
+}
+
+float ReactionSeconds(const CWyniki& task)
+{
+    return static_cast<float>(SecondsOf(task.ReactionTime));
+}
+
+// A record holds a reaction once its longest one is set: every recorded
+// reaction lasts at least a second.
+bool HoldsReaction(const TRN_RESULTS& record)
+{
+    return record.MaxReaction > 0.0f;
+}
+
+// Takes a shortest and a longest reaction into `into`; the reset value 60
+// of `into` is no reaction and must not stand for one.
+void TakeExtremes(TRN_RESULTS& into, float shortest, float longest)
+{
+    into.MinReaction = HoldsReaction(into) ? std::min(into.MinReaction, shortest) : shortest;
+    into.MaxReaction = std::max(into.MaxReaction, longest);
 }
 
 // Correct answers raise the score from -100 to 100; corrections and
@@ -75,14 +93,21 @@ std::optional<TRN_RESULTS> SummariseBlock(const std::vector<CWyniki>& tasks)
     ResetTotals(block);
     block.LevelStart = tasks.front().Level;
     block.LevelStop = tasks.back().Level;
-    for (const CWyniki& task : tasks)
+    CorrectReactions correct;
+    bool anyReaction = false;
+    for (const CWyniki& task : tasks) {
         AddTask(block, task);
-
-    // The average sums correct answers only but divides by every task that
-    // did not time out, so wrong answers pull it down.
-    const int answered = block.Total - block.TimeExp;
-    if (answered != 0)
-        block.AvgReaction /= static_cast<float>(answered);
+        if (HasReaction(task)) {
+            const float seconds = ReactionSeconds(task);
+            block.MinReaction = anyReaction ? std::min(block.MinReaction, seconds) : seconds;
+            block.MaxReaction = std::max(block.MaxReaction, seconds);
+            anyReaction = true;
+        }
+        correct.Add(task);
+    }
+    // The mean of the correct answers' reactions: wrong answers are no
+    // reaction to the task, so they neither add to it nor divide it.
+    block.AvgReaction = correct.Mean();
     if (block.Total > 0)
         block.Score = BlockScore(block);
     return block;
@@ -106,21 +131,25 @@ void FoldBlocks(TRN_RESULTS& totals, const std::vector<TRN_RESULTS>& blocks)
         totals.Replays += block.Replays;
         totals.Corrections += block.Corrections;
         totals.Score += block.Score;
-        totals.AvgReaction += block.AvgReaction;
-        totals.MinReaction = std::min(totals.MinReaction, block.MinReaction);
-        totals.MaxReaction = std::max(totals.MaxReaction, block.MaxReaction);
+        // A block whose every task timed out has no reaction: its 60 / 0
+        // pair of reset values takes no part.
+        if (HoldsReaction(block))
+            TakeExtremes(totals, block.MinReaction, block.MaxReaction);
     }
+    totals.Score /= static_cast<float>(blocks.size());
+}
 
-    // Blocks where every task timed out keep their untouched 60 / 0 pair.
-    // When no block at all had a reaction time, the minimum reads 1 second.
-    // This is checked once, after all blocks, so a block of time-outs that
-    // comes first cannot hide the real minimum of a later block.
-    if (totals.MinReaction > totals.MaxReaction)
-        totals.MinReaction = 1.0f;
+void CorrectReactions::Add(const CWyniki& task)
+{
+    if (!task.IsCorrect || !HasReaction(task))
+        return;
+    seconds_ += SecondsOf(task.ReactionTime);
+    ++count_;
+}
 
-    const auto count = static_cast<float>(blocks.size());
-    totals.AvgReaction /= count;
-    totals.Score /= count;
+float CorrectReactions::Mean() const
+{
+    return count_ == 0 ? 0.0f : static_cast<float>(static_cast<double>(seconds_) / count_);
 }
 
 } // namespace sentara

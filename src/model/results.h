@@ -21,12 +21,32 @@ namespace sentara {
 void ResetTotals(TRN_RESULTS& totals);
 
 // One block from the tasks of one evaluation pass, in order. An empty list
-// gives no block.
+// gives no block. Reactions are whole seconds of the tasks without a
+// time-out: MinReaction the shortest and MaxReaction the longest of them
+// (60 and 0 when there is none), AvgReaction the mean of those judged
+// correct (0 when none).
 std::optional<TRN_RESULTS> SummariseBlock(const std::vector<CWyniki>& tasks);
 
 // Folds the blocks into the totals: sums, smallest LevelStart, last
-// LevelStop, smallest MinReaction and largest MaxReaction, and Score and
-// AvgReaction averaged over the blocks. With no blocks nothing changes.
+// LevelStop, the shortest and the longest reaction of any block (60 and 0
+// while no block had one), and Score averaged over the blocks. AvgReaction
+// is left alone: a mean of block means would weigh a block of one task like
+// one of twenty, so the totals take it from CorrectReactions. With no
+// blocks nothing changes.
 void FoldBlocks(TRN_RESULTS& totals, const std::vector<TRN_RESULTS>& blocks);
+
+// The reactions of the tasks judged correct without a time-out, in whole
+// seconds, over a whole training.
+class CorrectReactions {
+public:
+    void Add(const CWyniki& task);
+    void Clear() { *this = CorrectReactions{}; }
+    // Their mean; 0 when there is none.
+    float Mean() const;
+
+private:
+    long long seconds_ = 0;
+    int count_ = 0;
+};
 
 } // namespace sentara

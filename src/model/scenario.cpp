@@ -20,6 +20,7 @@ CBaseScenario::CBaseScenario()
 void CBaseScenario::AddResult(const CWyniki& result)
 {
     tasks.push_back(result);
+    correctReactions_.Add(result);
 }
 
 std::pair<int, int> CBaseScenario::CountAnswers() const
@@ -40,6 +41,7 @@ void CBaseScenario::Summarise()
 void CBaseScenario::CloseTotals()
 {
     FoldBlocks(totals, blocks);
+    totals.AvgReaction = correctReactions_.Mean();
     totals.PauseTime = trainingPause;
     totals.WorkTime = Now() - trainingStart;
     propsText_ = settingsPanel != nullptr ? settingsPanel->ParamsText() : std::string();
@@ -54,6 +56,7 @@ void CBaseScenario::ResetTotalsRecord()
     totals.Script = nullptr;
     totals.Props = nullptr;
     propsText_.clear();
+    correctReactions_.Clear();
 }
 
 namespace {

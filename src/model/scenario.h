@@ -12,6 +12,7 @@
 #pragma once
 
 #include "model/items.h"
+#include "model/results.h"
 #include "model/material_loader.h"
 #include "model/properties.h"
 #include "model/scenario_level_view.h"
@@ -53,18 +54,23 @@ public:
 
     // Appends a copy of the result of a finished task.
     void AddResult(const CWyniki& result);
+    // The mean reaction of the tasks judged correct (without a time-out)
+    // since the training started, whole seconds; 0 when there is none.
+    float MeanCorrectReaction() const { return correctReactions_.Mean(); }
     // (correct, incorrect) among the tasks since the last summary.
     std::pair<int, int> CountAnswers() const;
     // The tasks since the last summary become one block; nothing when there
     // are none.
     void Summarise();
-    // Folds the blocks into totals, sets its pause and wall times and the
+    // Folds the blocks into totals, sets AvgReaction to the training's
+    // MeanCorrectReaction, its pause and wall times and the
     // Props text of the settings panel (null when the panel gives no text or
     // there is no panel), and empties the blocks. Script stays null. The
     // texts live in the scenario until the next CloseTotals or reset.
     void CloseTotals();
-    // The reset values of the totals, Script and Props empty included.
-    // HostArg1, HostArg2, Percent and UsrBreak are kept.
+    // The reset values of the totals, Script and Props empty included, and
+    // no reaction counted yet. HostArg1, HostArg2, Percent and UsrBreak are
+    // kept.
     void ResetTotalsRecord();
 
     CBaseProperties baseSettings;  // the family's record, kept at its initial values
@@ -79,6 +85,7 @@ public:
 
 private:
     std::string propsText_;  // what totals.Props points at
+    CorrectReactions correctReactions_;
 };
 
 class CThisScenario : public CBaseScenario {

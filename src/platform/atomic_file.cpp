@@ -24,6 +24,23 @@ mode_t ModeForTarget(const std::filesystem::path& target)
     return 0666 & ~mask;
 }
 
+// What stands at a path that is not a regular file, for the message; null
+// for a regular file.
+const char* OtherKind(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return nullptr;
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "not a plain file";
+}
+
 void SyncFolder(const std::filesystem::path& folder)
 {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -44,9 +61,46 @@ AtomicFileWriter::~AtomicFileWriter()
 
 bool AtomicFileWriter::Fail(std::string_view what, int errnoValue)
 {
-    error_ = std::string(what) + " " + target_.string() + ": " + std::strerror(errnoValue);
+    return FailWith(what, std::strerror(errnoValue));
+}
+
+bool AtomicFileWriter::FailWith(std::string_view what, std::string_view reason)
+{
+    error_ = std::string(what) + " " + target_.string() + ": " + std::string(reason);
     Discard();
     return false;
+}
+
+// A link is followed to the file it names, so that file is replaced and
+// the link stays; the temporary file then goes beside that file, on its
+// file system. Whatever is found must be a regular file or nothing.
+bool AtomicFileWriter::FindDestination()
+{
+    destination_ = target_;
+    struct stat st {};
+    if (::lstat(target_.c_str(), &st) != 0)
+        return true;  // nothing there yet; a folder that cannot be reached is said by Open
+    if (S_ISLNK(st.st_mode)) {
+        char* resolved = ::realpath(target_.c_str(), nullptr);
+        if (resolved == nullptr) {
+            if (errno != ENOENT)
+                return Fail("cannot follow the link", errno);
+            return true;  // a link to nothing is replaced like a missing file
+        }
+        destination_ = resolved;
+        std::free(resolved);
+    }
+    return DestinationIsReplaceable();
+}
+
+bool AtomicFileWriter::DestinationIsReplaceable()
+{
+    struct stat st {};
+    if (::stat(destination_.c_str(), &st) != 0)
+        return true;
+    if (const char* kind = OtherKind(st.st_mode))
+        return FailWith("cannot write", std::string("not a regular file (") + kind + ")");
+    return true;
 }
 
 bool AtomicFileWriter::Open()
@@ -54,14 +108,16 @@ bool AtomicFileWriter::Open()
     Discard();
     error_.clear();
     written_ = 0;
-    std::string pattern = target_.string() + ".partial-XXXXXX";
+    if (!FindDestination())
+        return false;
+    std::string pattern = destination_.string() + ".partial-XXXXXX";
     // mkstemp opens with O_CREAT|O_EXCL and mode 0600: no existing file or
     // link is ever opened in its place.
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0)
         return Fail("cannot create a file beside", errno);
     temporary_ = pattern;
-    if (::fchmod(fd_, ModeForTarget(target_)) != 0)
+    if (::fchmod(fd_, ModeForTarget(destination_)) != 0)
         return Fail("cannot set the mode of", errno);
     return true;
 }
@@ -105,10 +161,13 @@ bool AtomicFileWriter::Commit()
         fd_ = -1;
         return Fail("cannot close", errno);
     }
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+    // Something else may have been put there while the content was written.
+    if (!DestinationIsReplaceable())
+        return false;
+    if (::rename(temporary_.c_str(), destination_.c_str()) != 0)
         return Fail("cannot replace", errno);
     temporary_.clear();
-    SyncFolder(target_.parent_path());
+    SyncFolder(destination_.parent_path());
     return true;
 }
 

@@ -26,6 +26,11 @@ bool RemoveFile(const std::filesystem::path& path);
 // Opens `path` for appending, writes `bytes` as they are, closes it.
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Creates `path` (mode 0600) holding `bytes`. Never opens what is already
+// there, a planted link included (O_EXCL|O_NOFOLLOW): false then, as when
+// the file cannot be written whole.
+bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
+
 // Reads a whole file; false when it cannot be read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
 

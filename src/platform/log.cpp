@@ -6,8 +6,12 @@
 #include "platform/program_folder.h"
 #include "platform/text.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <set>
+#include <system_error>
 
 namespace sentara {
 namespace {
@@ -37,6 +41,28 @@ std::string RemoveIgnoringCase(std::string_view text, std::string_view word)
     return out;
 }
 
+// A log that cannot be written must not lose its lines in silence, nor
+// flood standard error: each folder is reported once per process.
+void ReportUnwritable(std::string_view tag, const std::filesystem::path& where, const std::string& reason)
+{
+    static std::set<std::filesystem::path> reported;
+    if (!reported.insert(where).second)
+        return;
+    std::fprintf(stderr, "%.*s: the day log cannot be written in %s: %s; its lines are dropped\n",
+                 static_cast<int>(tag.size()), tag.data(), where.c_str(), reason.c_str());
+}
+
+// Why `folder` could not be made: the error of making it, or what stands in
+// its place.
+std::string WhyNoFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directory(folder, error);
+    if (error)
+        return error.message();
+    return std::filesystem::exists(folder, error) ? "it is not a folder" : "it could not be made";
+}
+
 } // namespace
 
 std::filesystem::path LogRoot()
@@ -51,8 +77,12 @@ std::filesystem::path LogFolder(std::string_view tag)
 
 void PrepareLogFolder(std::string_view tag)
 {
-    if (MakeFolder(LogRoot()))
-        MakeFolder(LogFolder(tag));
+    for (const std::filesystem::path& folder : {LogRoot(), LogFolder(tag)}) {
+        if (!MakeFolder(folder)) {
+            ReportUnwritable(tag, LogFolder(tag), "cannot make " + folder.string() + ": " + WhyNoFolder(folder));
+            return;
+        }
+    }
 }
 
 void PruneLogs(std::string_view tag)
@@ -78,11 +108,17 @@ std::string LogMessageText(std::string_view tag, std::string_view message)
 void WriteLog(std::string_view tag, std::string_view message)
 {
     const std::filesystem::path folder = LogFolder(tag);
-    if (!FolderExists(folder))
+    if (!FolderExists(folder)) {
+        ReportUnwritable(tag, folder, "the folder does not exist");
         return;
+    }
     const TimeValue now = Now();  // one reading for both the file name and the line
     const std::string line = LongTimeText(now) + " > " + LogMessageText(tag, message) + "\n";
-    AppendToFile(folder / (IsoDateText(now) + ".log"), line);  // a failed write drops the line
+    const std::filesystem::path file = folder / (IsoDateText(now) + ".log");
+    errno = 0;
+    if (!AppendToFile(file, line))
+        ReportUnwritable(tag, folder, "cannot append to " + file.filename().string() + ": "
+                                          + (errno != 0 ? std::strerror(errno) : "write failed"));
 }
 
 std::string TimeText(int seconds)

@@ -2,8 +2,9 @@
 // file per day, and the small helpers that turn seconds into time texts.
 //
 // Messages are CP1250 bytes and go to the file as they are. Logging never
-// fails loudly: a missing folder or a file that cannot be written drops the
-// line, so diagnostics can never stop a training.
+// stops a training: a missing folder or a file that cannot be written drops
+// the line, and says so once per folder and process, in one line on
+// standard error (what cannot be written where, and why).
 #pragma once
 
 #include "platform/time_value.h"
@@ -22,7 +23,8 @@ std::filesystem::path LogRoot();
 std::filesystem::path LogFolder(std::string_view tag);
 
 // Creates the log root and then the tag's folder, each when missing. When
-// either cannot be made, logging for the tag stays off.
+// either cannot be made, logging for the tag stays off (reported on
+// standard error).
 void PrepareLogFolder(std::string_view tag);
 
 // Removes the tag's "*.log" files last changed more than 92 days before
@@ -33,7 +35,8 @@ void PruneLogs(std::string_view tag);
 // Appends "<hh:mm:ss> > <message>\n" to today's file <yyyy-mm-dd>.log of the
 // tag, after turning every "; " into ";" and removing the module name (the
 // tag without its four-character family prefix) wherever it appears, in any
-// case. Nothing is written when the tag's folder does not exist.
+// case. Nothing is written when the tag's folder does not exist or the file
+// cannot be written (reported on standard error, once).
 void WriteLog(std::string_view tag, std::string_view message);
 
 // The message as WriteLog writes it (the two rules above), without the time.

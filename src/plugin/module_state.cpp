@@ -6,6 +6,8 @@
 
 #include <QScopeGuard>
 
+#include <cstdio>
+
 namespace sentara {
 
 ModuleState& ModuleState::Instance()
@@ -16,16 +18,25 @@ ModuleState& ModuleState::Instance()
 
 ModuleState::~ModuleState()
 {
-    // At library unload. Windows can only be destroyed while an application
-    // object exists; when the host has already deleted its own, the process
-    // is ending and the windows went with it.
-    if (ApplicationGuard::ApplicationExists())
-        Finalize();
+    // The library stays loaded once it was (it is linked not to unload), so
+    // this runs only at the end of the process. Qt's own state may be gone by
+    // then: a module the host did not finalise leaves its windows and its
+    // application object to the end of the process rather than crash it.
+    application_.Abandon();
 }
 
 int ModuleState::Initialize()
 {
-    Finalize();
+    if (training_) {
+        std::fputs("orv_Sentara: InitializeScriptForms called during a training; ignored, returning -1\n", stderr);
+        return -1;
+    }
+    finalizePending_ = false;
+    DestroyWindows();
+    if (const std::string reason = ApplicationGuard::WhyNoWindows(); !reason.empty()) {
+        std::fprintf(stderr, "%s\n", reason.c_str());
+        return -1;
+    }
     application_.Ensure();
 
     settingsForm_ = new TSentaraPanelForm(nullptr);
@@ -40,11 +51,15 @@ int ModuleState::RunTraining(int32_t first, int32_t second)
     if (exerciseWindow_ == nullptr || training_)
         return -1;
     training_ = true;
-    const auto done = qScopeGuard([this] { training_ = false; });
+    const auto done = qScopeGuard([this] {
+        training_ = false;
+        if (finalizePending_)
+            FinalizeAfterTraining();
+    });
     exerciseWindow_->SetHostArgs(first, second);
     exerciseWindow_->SetSettingsForm(settingsForm_);
     exerciseWindow_->ShowModal();
-    return 0;
+    return exerciseWindow_->trainingFailed() ? -1 : 0;
 }
 
 void ModuleState::CloseTraining()
@@ -54,6 +69,29 @@ void ModuleState::CloseTraining()
 }
 
 void ModuleState::Finalize()
+{
+    if (training_) {
+        // The window is on the stack of its own modal showing: it goes when
+        // that has ended.
+        finalizePending_ = true;
+        return;
+    }
+    DestroyWindows();
+    application_.Release();
+}
+
+void ModuleState::FinalizeAfterTraining()
+{
+    // Runs while ShowExerForm returns, perhaps unwinding an error: nothing
+    // may leave it.
+    try {
+        Finalize();
+    } catch (...) {
+        std::fputs("orv_Sentara: finalising after the training failed\n", stderr);
+    }
+}
+
+void ModuleState::DestroyWindows()
 {
     if (settingsForm_ != nullptr) {
         // A panel the host moved into its own window is no longer a child

@@ -24,20 +24,26 @@ public:
 
     // Creates the settings form and the exercise window (replacing earlier
     // ones). 0 when the archive opened and the material loaded, else -1; the
-    // windows exist either way until Finalize. Errors propagate to the caller.
+    // windows exist either way until Finalize. -1 without any window, with
+    // one line on standard error, during a training and in a process whose
+    // application object cannot serve windows (or that has no display for
+    // the module's own). Errors propagate to the caller.
     // A Qt process has one application object, shared by host and module, so
     // the host's application and screen need no installing: the module uses
     // them through Qt and makes its own application only when there is none.
     int Initialize();
 
     // One training, shown modally. -1 without an exercise window or while a
-    // training already runs; else 0 once the window has closed.
+    // training already runs; else, once the window has closed, 0, or -1 when
+    // the training ended through an error.
     int RunTraining(int32_t first, int32_t second);
     // Asks a running training's window to close (after an error).
     void CloseTraining();
 
     // Destroys the settings form, its panel wherever the host put it, and the
-    // exercise window. Does nothing when there is nothing to destroy.
+    // exercise window, then the application object the module made itself.
+    // Does nothing when there is nothing to destroy. During a training it
+    // only takes note, and takes effect when the training's showing returns.
     void Finalize();
 
     void SetCallback(ResultsCallback callback);
@@ -50,6 +56,9 @@ private:
     ModuleState() = default;
     ~ModuleState();
 
+    void DestroyWindows();
+    void FinalizeAfterTraining();
+
     // Declared first, so it outlives the windows.
     ApplicationGuard application_;
     TSentaraPanelForm* settingsForm_ = nullptr;
@@ -58,6 +67,7 @@ private:
     QPointer<QWidget> panel_;
     TSentaraFormMain* exerciseWindow_ = nullptr;
     bool training_ = false;
+    bool finalizePending_ = false;
 };
 
 } // namespace sentara

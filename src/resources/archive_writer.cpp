@@ -1,13 +1,12 @@
 #include "resources/archive_writer.h"
 
+#include "platform/atomic_file.h"
 #include "platform/text.h"
 #include "resources/archive.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <map>
-#include <system_error>
 
 namespace sentara {
 
@@ -77,27 +76,27 @@ std::vector<std::uint8_t> ArchiveDirectoryBytes(const std::vector<ArchiveEntry>&
     return out;
 }
 
-void WriteArchive(const std::vector<ArchiveEntry>& entries, const std::filesystem::path& path)
+void WriteArchiveTo(const std::vector<ArchiveEntry>& entries, AtomicFileWriter& writer)
 {
     const std::vector<std::uint8_t> directory = ArchiveDirectoryBytes(entries);
-    // Write beside the target and rename, so a failed write never leaves a
-    // half archive in place of a good one.
-    std::filesystem::path partial = path;
-    partial += ".partial";
-    std::FILE* out = std::fopen(partial.c_str(), "wb");
-    if (out == nullptr)
-        throw ArchiveWriteError("cannot create " + partial.string());
-    bool ok = std::fwrite(directory.data(), 1, directory.size(), out) == directory.size();
+    auto write = [&writer](const std::vector<std::uint8_t>& bytes) {
+        return writer.Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    };
+    bool ok = write(directory);
     for (const ArchiveEntry& entry : entries)
-        ok = ok && (entry.data.empty() || std::fwrite(entry.data.data(), 1, entry.data.size(), out) == entry.data.size());
-    ok = std::fclose(out) == 0 && ok;
-    std::error_code error;
-    if (ok)
-        std::filesystem::rename(partial, path, error);
-    if (!ok || error) {
-        std::filesystem::remove(partial, error);
-        throw ArchiveWriteError("cannot write the archive " + path.string());
-    }
+        ok = ok && write(entry.data);
+    if (!ok || !writer.Commit())
+        throw ArchiveWriteError("cannot write the archive: " + writer.error());
+}
+
+void WriteArchive(const std::vector<ArchiveEntry>& entries, const std::filesystem::path& path)
+{
+    // Checked before the file is made, so a refused name leaves nothing behind.
+    ArchiveDirectoryBytes(entries);
+    AtomicFileWriter writer(path);
+    if (!writer.Open())
+        throw ArchiveWriteError("cannot write the archive: " + writer.error());
+    WriteArchiveTo(entries, writer);
 }
 
 } // namespace sentara

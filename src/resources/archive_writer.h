@@ -13,6 +13,8 @@
 
 namespace sentara {
 
+class AtomicFileWriter;
+
 struct ArchiveEntry {
     std::string name;  // CP1250, "\" between folders; the case is kept
     std::vector<std::uint8_t> data;
@@ -29,7 +31,14 @@ public:
 // lower-casing, when the directory would not fit in the first 256 KiB, when
 // the archive would pass the 2 GiB its 32-bit offsets can address, or when
 // the file cannot be written.
+// The file is written beside the target under a private name (never
+// through a link) and renamed once it is on the disk whole.
 void WriteArchive(const std::vector<ArchiveEntry>& entries, const std::filesystem::path& path);
+
+// The same into a writer that was opened beforehand (so that a caller can
+// find out early whether the target can be written), then committed. Throws
+// ArchiveWriteError as WriteArchive; the writer is discarded then.
+void WriteArchiveTo(const std::vector<ArchiveEntry>& entries, AtomicFileWriter& writer);
 
 // The directory bytes alone, as WriteArchive puts them at offset 0, for
 // entries whose data starts right after the directory. Same checks.

@@ -20,6 +20,13 @@ bool PlainRows(std::uint32_t compression)
     return compression == 0 || compression == 3 || compression == 6;
 }
 
+// The info header sizes the reader takes as the full one, with 32-bit
+// sizes: the classic one, the OS/2 2.x one, and versions 4 and 5.
+bool FullInfoHeader(std::uint32_t size)
+{
+    return size == 40 || size == 64 || size == 108 || size == 124;
+}
+
 } // namespace
 
 std::optional<std::uint64_t> BitmapPixelsEnd(std::span<const std::uint8_t> bytes)
@@ -32,13 +39,8 @@ std::optional<std::uint64_t> BitmapPixelsEnd(std::span<const std::uint8_t> bytes
     const std::uint32_t infoSize = Little(bytes, kFileHeader, 4);
     std::int64_t width = 0, height = 0;
     std::uint32_t bitsPerPixel = 0;
-    if (infoSize == 12) {  // the old core header: 16-bit sizes, no compression
-        if (bytes.size() < kFileHeader + 12)
-            return std::nullopt;
-        width = Little(bytes, 18, 2);
-        height = Little(bytes, 20, 2);
-        bitsPerPixel = Little(bytes, 24, 2);
-    } else if (infoSize >= 40) {
+    std::uint64_t headersEnd = 0;
+    if (FullInfoHeader(infoSize)) {
         if (bytes.size() < kFileHeader + 20)
             return std::nullopt;
         width = std::int32_t(Little(bytes, 18, 4));
@@ -46,14 +48,24 @@ std::optional<std::uint64_t> BitmapPixelsEnd(std::span<const std::uint8_t> bytes
         bitsPerPixel = Little(bytes, 28, 2);
         if (!PlainRows(Little(bytes, 30, 4)))
             return std::nullopt;
+        headersEnd = kFileHeader + infoSize;
     } else {
-        return std::nullopt;
+        // The reader takes any other size for the old core header: 16-bit
+        // signed sizes, no compression.
+        if (bytes.size() < kFileHeader + 12)
+            return std::nullopt;
+        width = std::int16_t(Little(bytes, 18, 2));
+        height = std::int16_t(Little(bytes, 20, 2));
+        bitsPerPixel = Little(bytes, 24, 2);
+        headersEnd = kFileHeader + 12;
     }
     if (width <= 0 || height == 0 || bitsPerPixel == 0 || bitsPerPixel > 32)
         return std::nullopt;  // the reader refuses these itself
-    // Every row is padded to whole 32-bit words.
+    // Every row is padded to whole 32-bit words. Rows never start inside
+    // the headers, whatever the stated offset.
     const std::uint64_t rowBytes = (std::uint64_t(width) * bitsPerPixel + 31) / 32 * 4;
-    return dataOffset + rowBytes * std::uint64_t(std::llabs(height));
+    const std::uint64_t rowsStart = dataOffset > headersEnd ? dataOffset : headersEnd;
+    return rowsStart + rowBytes * std::uint64_t(std::llabs(height));
 }
 
 } // namespace sentara

@@ -21,18 +21,20 @@ struct TjDeleter {
 };
 using TjHandle = std::unique_ptr<void, TjDeleter>;
 
-// One decoder per thread, made on first use and kept while it decodes well.
-// After a failure libturbojpeg may leave the handle in a state where every
-// later picture fails too ("Bogus marker length", "0x0 pixels"), so a failed
-// decode drops it and the next picture gets a fresh one.
+// A fresh decoder for every picture. A kept handle remembers the tables of
+// the pictures before: a picture that leaves out a table it uses would be
+// decoded with an earlier picture's one and look different each time, and
+// after a failure the handle may refuse every later picture too ("Bogus
+// marker length", "0x0 pixels").
 class Decoder {
 public:
-    tjhandle Get()
+    // Replaces the handle by a fresh one.
+    tjhandle Fresh()
     {
-        if (!handle_)
-            handle_.reset(tjInitDecompress());
-        return static_cast<tjhandle>(handle_.get());
+        handle_.reset(tjInitDecompress());
+        return Get();
     }
+    tjhandle Get() { return static_cast<tjhandle>(handle_.get()); }
     // Throws with the decoder's message and drops the handle.
     [[noreturn]] void Fail(const char* step)
     {
@@ -87,7 +89,7 @@ void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, const Pi
         throw PictureError("JPEG picture: no data");
     }
     Decoder& decoder = ThreadDecoder();
-    tjhandle tj = decoder.Get();
+    tjhandle tj = decoder.Fresh();
     if (tj == nullptr) {
         image = QImage();
         throw PictureError(std::string("JPEG picture: cannot start the decoder: ") + tjGetErrorStr2(nullptr));

@@ -150,6 +150,27 @@ std::optional<int> CBasePanelCont::CheckNumber(tk::TEdit& edit, tk::TUpDown& spi
     return std::nullopt;
 }
 
+std::optional<int> CBasePanelCont::AcceptEntry(tk::TEdit& edit, tk::TUpDown& spinner)
+{
+    const std::optional<int> value = CheckNumber(edit, spinner);
+    if (value && &edit == EPoziomWyzszy)
+        UpperThresholdAccepted(*value);
+    else if (value && &edit == EPoziomNizszy)
+        LowerThresholdAccepted(*value);
+    return value;
+}
+
+void CBasePanelCont::StepWithKey(tk::TEdit& edit, tk::TUpDown& spinner, bool up)
+{
+    // What was typed goes through the checks of leaving the edit first: a
+    // refused text is reported and put back, and nothing steps from it.
+    if (!AcceptEntry(edit, spinner))
+        return;
+    spinner.Click(up);
+    // The stepped value is what a later refusal goes back to.
+    RememberText(edit);
+}
+
 std::string CBasePanelCont::InvalidValueText(std::string_view text)
 {
     return Cp("Nieprawidłowa wartość: ") + std::string(text) + "." +

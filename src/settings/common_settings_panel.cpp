@@ -10,8 +10,10 @@
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
 #include "toolkit/up_down.h"
+#include "toolkit/virtual_keys.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace sentara {
 
@@ -102,7 +104,13 @@ void CBasePanelCont::MakeNumericEdit(tk::TEdit& edit, tk::TUpDown& spinner)
     edit.SetBorder(tk::TEditBorder::Flat);
     spinner.SetAssociate(&edit);
     edit.OnEnter = [this, &edit] { RememberText(edit); };
-    edit.OnExit = [this, &edit, &spinner] { CheckNumber(edit, spinner); };
+    edit.OnExit = [this, &edit, &spinner] { AcceptEntry(edit, spinner); };
+    edit.OnKeyDown = [this, &edit, &spinner](int& key, tk::TShiftState) {
+        if (key != tk::vk::Up && key != tk::vk::Down)
+            return;
+        StepWithKey(edit, spinner, key == tk::vk::Up);
+        key = 0;
+    };
 }
 
 // --- Basic group -----------------------------------------------------------------
@@ -244,7 +252,9 @@ void CBasePanelCont::BuildThresholdRow(tk::TPanel& group, tk::TColor colour, int
     edit->SetBorder(tk::TEditBorder::Flat);
     CentreOn(*edit, *caption);
     if (!spinner) {
+        // A field that only shows: Tab passes it by.
         edit->SetReadOnly(true);
+        edit->SetTabStop(false);
         return;
     }
     const std::string hint = Cp(hintUtf8);
@@ -258,8 +268,7 @@ void CBasePanelCont::BuildThresholdRow(tk::TPanel& group, tk::TColor colour, int
     (*spinner)->SetMax(maximum);
     (*spinner)->SetPosition(position);
     (*spinner)->SetIncrement(1);
-    (*spinner)->SetAssociate(edit);
-    edit->OnEnter = [this, edit] { RememberText(*edit); };
+    MakeNumericEdit(*edit, **spinner);
 }
 
 void CBasePanelCont::BuildThresholdsGroup(tk::TPanel& panel, tk::TColor colour)
@@ -283,14 +292,6 @@ void CBasePanelCont::BuildThresholdsGroup(tk::TPanel& panel, tk::TColor colour)
     EPoziomAktualny->SetName("EPoziomAktualny");
     EPoziomAktualny->SetText(KeptLevelRange(UDPoziomNizszy->Position(), UDPoziomWyzszy->Position()));
 
-    EPoziomWyzszy->OnExit = [this] {
-        if (const auto value = CheckNumber(*EPoziomWyzszy, *UDPoziomWyzszy))
-            UpperThresholdAccepted(*value);
-    };
-    EPoziomNizszy->OnExit = [this] {
-        if (const auto value = CheckNumber(*EPoziomNizszy, *UDPoziomNizszy))
-            LowerThresholdAccepted(*value);
-    };
     UDPoziomWyzszy->OnClick = [this](tk::TUDBtnType) { FitLowerThreshold(); };
     UDPoziomNizszy->OnClick = [this](tk::TUDBtnType) { FitUpperThreshold(); };
 }
@@ -383,6 +384,53 @@ void CBasePanelCont::BuildDialogButtons(tk::TPanel& panel, tk::TForm& form)
     form.SetAutoSize(true);
     panel.SetBevelInner(tk::TBevelCut::bvLowered);
     panel.SetBevelOuter(tk::TBevelCut::bvNone);
+}
+
+// --- Tab order -----------------------------------------------------------------------
+
+void CBasePanelCont::OrderTabsDownColumns(tk::TPanel& panel)
+{
+    // Middles of controls on one line (an edit centred on its check box)
+    // lie this close; the rows of a group are further apart.
+    constexpr int kSameRow = 6;
+    struct Stop {
+        tk::TControl* control;
+        int column;  // the left edge of its group
+        int middle;  // its vertical middle on the panel
+        int left;
+    };
+    std::vector<Stop> stops;
+    for (tk::TControl* group : panel.Children()) {
+        if (group->Kind() != tk::Kind::Panel)
+            continue;
+        for (tk::TControl* child : group->Children()) {
+            if (child->IsWindowed() && child->TabStop())
+                stops.push_back({child, group->Left(), group->Top() + child->Top() + child->Height() / 2,
+                                 group->Left() + child->Left()});
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return a.column != b.column ? a.column < b.column : a.middle < b.middle;
+    });
+    // Each line of a column is read from left to right.
+    for (std::size_t begin = 0; begin < stops.size();) {
+        std::size_t end = begin + 1;
+        while (end < stops.size() && stops[end].column == stops[begin].column &&
+               stops[end].middle - stops[end - 1].middle < kSameRow)
+            ++end;
+        std::stable_sort(stops.begin() + static_cast<std::ptrdiff_t>(begin),
+                         stops.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const Stop& a, const Stop& b) { return a.left < b.left; });
+        begin = end;
+    }
+    std::vector<tk::TControl*> order;
+    for (const Stop& stop : stops)
+        order.push_back(stop.control);
+    // Then the dialog buttons, as they stand from left to right.
+    for (tk::TControl* button : {static_cast<tk::TControl*>(BAnuluj), static_cast<tk::TControl*>(BZastosuj)})
+        if (button != nullptr)
+            order.push_back(button);
+    tk::TControl::SetTabOrder(order);
 }
 
 // --- Naming ------------------------------------------------------------------------

@@ -132,6 +132,13 @@ public:
     // The range of results (per cent correct) that keep the level, as the
     // level evaluation applies the two thresholds: "60-79" for 60 and 80.
     static std::string KeptLevelRange(int lower, int upper);
+    // Leaving a numeric edit: CheckNumber, and for the two thresholds the
+    // coupling after an accepted number. Returns the accepted number.
+    std::optional<int> AcceptEntry(tk::TEdit& edit, tk::TUpDown& spinner);
+    // Up or Down in a numeric edit: the typed text is checked as on leaving;
+    // accepted, the spinner steps once (within its range, with its click's
+    // coupling) and the edit shows the new position.
+    void StepWithKey(tk::TEdit& edit, tk::TUpDown& spinner, bool up);
     // The threshold coupling: keeps upper - lower >= 15 and shows the range
     // of results that keep the level in EPoziomAktualny.
     void FitLowerThreshold(); // after the upper threshold changed
@@ -154,6 +161,10 @@ protected:
     // The Apply and Cancel buttons under the settings panel; the form becomes
     // a centred dialog. A second call replaces the buttons.
     void BuildDialogButtons(tk::TPanel& panel, tk::TForm& form);
+    // Tab goes down each column of groups on the panel, the left column
+    // first, each line of controls from left to right, then to the dialog
+    // buttons.
+    void OrderTabsDownColumns(tk::TPanel& panel);
 
     // Pieces the groups are made of. A group is a bevel-less panel with a
     // shape filling it in the group colour; its title comes after any
@@ -168,7 +179,8 @@ protected:
     // A list in the colour of tooltips, with `index` selected.
     static tk::TComboBox* MakeList(tk::TPanel& group, std::initializer_list<const char*> itemsUtf8, int index,
                                    int left, int top, int width, int height, tk::TComboBoxStyle style);
-    // Binds `edit` to `spinner` and installs RememberText / CheckNumber.
+    // Binds `edit` to `spinner` and installs RememberText, AcceptEntry and
+    // the Up/Down keys.
     void MakeNumericEdit(tk::TEdit& edit, tk::TUpDown& spinner);
 
 private:

@@ -72,6 +72,7 @@ void CThisPanelCont::BuildSettings(tk::TPanel& panel, tk::TForm& form, tk::TColo
     NameControls(panel, "Sentara");
     CoupleInitially();
     BuildDialogButtons(panel, form);
+    OrderTabsDownColumns(panel);
     form.SetWidth(630);
     form.SetHeight(423);
 }

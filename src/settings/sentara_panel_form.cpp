@@ -4,6 +4,7 @@
 #include "toolkit/combo_box.h"
 #include "toolkit/font_substitutes.h"
 #include "toolkit/panel.h"
+#include "toolkit/qt_translation.h"
 
 namespace sentara {
 
@@ -17,6 +18,8 @@ constexpr tk::TColor kGroupColour = 0xF0CAA6;
 TSentaraPanelForm::TSentaraPanelForm(tk::TControl* parent) : CThisPanelCont(parent)
 {
     tk::InstallFontSubstitutes();
+    // Message boxes of the panel speak Polish, as the texts in them do.
+    tk::InstallQtTranslation();
     SetName("SentaraPanelForm");
     SetBorderStyle(tk::TBorderStyle::bsNone);
     SetClientWidth(608);
@@ -40,6 +43,8 @@ TSentaraPanelForm::TSentaraPanelForm(tk::TControl* parent) : CThisPanelCont(pare
     Panel_Sentara->Font().SetHeight(-13);
 
     BuildSettings(*Panel_Sentara, *this, kGroupColour);
+    // Tab goes round the controls; the form itself is no stop among them.
+    SetTabStop(false);
 }
 
 TSentaraPanelForm::~TSentaraPanelForm() = default;

@@ -344,6 +344,22 @@ void TControl::SetCursor(TCursor cursor)
 void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 bool TControl::Focused() const { return widget_->hasFocus(); }
 
+bool TControl::TabStop() const { return (widget_->focusPolicy() & Qt::TabFocus) != 0; }
+
+void TControl::SetTabStop(bool on)
+{
+    // Only controls that take the focus at all have a tab stop to switch.
+    if (widget_->focusPolicy() == Qt::NoFocus)
+        return;
+    widget_->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TControl::SetTabOrder(const std::vector<TControl*>& controls)
+{
+    for (std::size_t i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1]->Widget(), controls[i]->Widget());
+}
+
 // --- Texts -------------------------------------------------------------------
 
 std::string TControl::Caption() const { return FromQt(CaptionText()); }

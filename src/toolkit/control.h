@@ -27,6 +27,9 @@ class TControl;
 // controls captures the control it is attached to.
 using TNotifyEvent = std::function<void()>;
 using TMouseEvent = std::function<void(TMouseButton button, TShiftState shift, int x, int y)>;
+// Key event: `key` is a Windows virtual-key code; a handler may set it to 0
+// to swallow the key before the control (or the focused control) sees it.
+using TKeyEvent = std::function<void(int& key, TShiftState shift)>;
 
 class TControl {
 public:
@@ -113,6 +116,13 @@ public:
     // Gives the control the keyboard focus (windowed controls only).
     void SetFocus();
     bool Focused() const;
+    // Whether Tab stops at the control (windowed controls that take the
+    // focus; true for those at creation). Off, a click still focuses it.
+    bool TabStop() const;
+    void SetTabStop(bool on);
+    // Tab goes through `controls` in this order (Shift+Tab back); controls
+    // that are hidden, disabled or no tab stop are passed over.
+    static void SetTabOrder(const std::vector<TControl*>& controls);
 
     // --- Texts (CP1250) -------------------------------------------------
     // Caption and Text are one value, as in the classic toolkit: a label's

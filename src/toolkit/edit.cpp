@@ -1,6 +1,10 @@
 #include "toolkit/edit.h"
 
+#include "toolkit/virtual_keys.h"
+
+#include <QKeyEvent>
 #include <QPalette>
+#include <QPointer>
 
 #include <typeinfo>
 
@@ -47,6 +51,25 @@ void TEdit::SetCaptionText(const QString& text)
 {
     if (text != this->text())
         setText(text);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (OnKeyDown) {
+        int key = VirtualKeyFromEvent(*event);
+        if (key != 0) {
+            const TKeyEvent handler = OnKeyDown; // may replace itself
+            QPointer<QLineEdit> alive(this);
+            handler(key, ShiftFromQtModifiers(event->modifiers()));
+            if (!alive)
+                return;
+            if (key == 0) {
+                event->accept();
+                return;
+            }
+        }
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void TEdit::ApplyColor()

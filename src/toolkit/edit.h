@@ -25,8 +25,12 @@ public:
 
     // Text changed (by the user or the program).
     TNotifyEvent OnChange;
+    // A key pressed while the edit has the focus, before the edit acts on
+    // it; a handler that sets the key to 0 takes it.
+    TKeyEvent OnKeyDown;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     bool StopsMouse() const override { return false; }
     QString CaptionText() const override;
     void SetCaptionText(const QString& text) override;

@@ -54,8 +54,12 @@ protected:
         event->accept();
         if (key == 0 || !target)
             return true;
+        // Delivered as Qt delivers it, accepted until a widget that has no
+        // use for the key ignores it; a widget that acted on it without a
+        // word (Tab moving the focus) keeps it from going on to the parents,
+        // which would act on it again.
         delivering_.push_back(event);
-        event->ignore();
+        event->accept();
         QCoreApplication::sendEvent(target, event);
         delivering_.erase(std::find(delivering_.begin(), delivering_.end(), event));
         const bool used = event->isAccepted();

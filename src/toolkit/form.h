@@ -17,9 +17,6 @@ namespace tk {
 
 class TButton;
 
-// Key event: `key` is a Windows virtual-key code; a handler may set it to 0
-// to swallow the key before the focused control sees it.
-using TKeyEvent = std::function<void(int& key, TShiftState shift)>;
 using TCloseEvent = std::function<void(TCloseAction& action)>;
 
 class TForm : public detail::ControlBase<QWidget> {

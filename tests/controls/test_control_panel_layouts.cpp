@@ -248,7 +248,8 @@ void PrintTo(const InsideCase& c, std::ostream* out)
 
 class CaptionsInside : public PanelTest, public ::testing::WithParamInterface<InsideCase> {};
 
-TEST_P(CaptionsInside, RightBlockCaptionsStayInsideTheirFrames)
+// The right block's captions stay inside their frames.
+TEST_P(CaptionsInside, RightBlockCaptionsFit)
 {
     MakePanel(GetParam().width, GetParam().height);
     for (const int type : {0, 1, 3, 4, 5, 6, 7, 8, 9}) {

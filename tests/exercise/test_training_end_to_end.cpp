@@ -125,8 +125,9 @@ TEST_F(Training, ReactionTimeRunningOutCountsATimeOutAndOffersMinalCzas)
     EXPECT_EQ(totals.TimeExp, 1);
     EXPECT_EQ(totals.Incorrect, 1);
     EXPECT_EQ(totals.Total, 1);
-    // A task without a reaction time leaves the extremes to the 1.0 rule.
-    EXPECT_FLOAT_EQ(totals.MinReaction, 1.0f);
+    // A task whose time ran out has no reaction: none was recorded.
+    EXPECT_FLOAT_EQ(totals.MinReaction, 60.0f);
+    EXPECT_FLOAT_EQ(totals.MaxReaction, 0.0f);
 }
 
 TEST_F(Training, IndependentWorkMovesOnWithDalejWithoutJudgement)

@@ -77,7 +77,8 @@ bool Inside(const tk::TControl& inner, const tk::TControl& outer)
 
 } // namespace
 
-TEST(TrainingFaults, AnItemWithoutPictureOrRecordingsStillShowsAndTheTrainingGoesOn)
+// An item without picture or recordings still shows, and the training goes on.
+TEST(TrainingFaults, ItemWithoutMediaStillShows)
 {
     TrainingArchiveOptions options;
     options.missing = {"ryba"};
@@ -180,7 +181,8 @@ TEST(TrainingFaults, AMissingPictureAfterAColourShowsNoColour)
     FAIL() << "no seed showed the colour first";
 }
 
-TEST(TrainingFaults, ASentenceTooLongForTheScreenStopsShrinkingAndWrapsInsideItsBox)
+// A sentence too long for the screen stops shrinking and wraps inside its box.
+TEST(TrainingFaults, OverlongSentenceWraps)
 {
     TrainingArchiveOptions options;
     // A line counts 17 words at most: long words make it long.
@@ -218,6 +220,9 @@ struct ErrorCase {
     const char* name;
     bool spokenSentences;
     void (*provoke)(TrainingDriver&);
+    // Tasks the callback reports: the one judged before the device was
+    // armed, and a task judged before the error, which counts as well.
+    int recorded;
 };
 
 // Test listings name the case instead of dumping its bytes.
@@ -227,14 +232,15 @@ const ErrorCase kErrorCases[] = {
     {"Tick", false, [](TrainingDriver& d) {
          d.Press(tk::vk::Return);  // the judgement's ping is played by the next tick
          d.Tick();
-     }},
-    {"Key", true, [](TrainingDriver& d) { d.Press(tk::vk::Space); }},
-    {"Click", true, [](TrainingDriver& d) { EXPECT_TRUE(d.Click("loudspeaker")); }},
+     }, 2},
+    {"Key", true, [](TrainingDriver& d) { d.Press(tk::vk::Space); }, 1},
+    {"Click", true, [](TrainingDriver& d) { EXPECT_TRUE(d.Click("loudspeaker")); }, 1},
 };
 
 class ErrorInsideAnEvent : public ::testing::TestWithParam<ErrorCase> {};
 
-TEST_P(ErrorInsideAnEvent, EndsTheTrainingWithAMessageAndOneCallback)
+// An error inside an event ends the training with a message and one callback.
+TEST_P(ErrorInsideAnEvent, EndsTheTraining)
 {
     TrainingArchive archive;
     TrainingDriver driver(archive);
@@ -253,11 +259,12 @@ TEST_P(ErrorInsideAnEvent, EndsTheTrainingWithAMessageAndOneCallback)
     ASSERT_EQ(driver.Messages().size(), 1u);
     EXPECT_EQ(driver.Messages()[0].text, "urządzenie dźwiękowe zniknęło");
     ASSERT_EQ(driver.Callbacks().size(), 1u);
-    EXPECT_EQ(driver.Callbacks()[0].totals.Total, 1);
+    EXPECT_EQ(driver.Callbacks()[0].totals.Total, GetParam().recorded);
     EXPECT_EQ(driver.Window().callbacksMade(), 1);
     EXPECT_EQ(driver.LogWith("Zamknięcie: ").size(), 1u);
     EXPECT_EQ(driver.Window().controlPanel(), nullptr);
     EXPECT_FALSE(driver.Window().Visible());
+    EXPECT_TRUE(driver.Window().trainingFailed());
 
     // The window is usable again for the next training.
     driver.Run([](TrainingDriver& d) {
@@ -266,6 +273,7 @@ TEST_P(ErrorInsideAnEvent, EndsTheTrainingWithAMessageAndOneCallback)
     });
     ASSERT_EQ(driver.Callbacks().size(), 2u);
     EXPECT_EQ(driver.Callbacks()[1].totals.Total, 1);
+    EXPECT_FALSE(driver.Window().trainingFailed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, ErrorInsideAnEvent, ::testing::ValuesIn(kErrorCases),

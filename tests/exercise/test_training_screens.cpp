@@ -118,7 +118,7 @@ TEST(TrainingScreens, SpokenSentenceCutOffAtTheGapThenWholeWithTheAnswer)
         EXPECT_EQ(d.SoundNames(), (std::vector<std::string>{"wav\\Na kanapie śpi_(Urwany).wav",
                                                             "_silence_1_0.wav", "_silence_1_0.wav"}));
         // The reaction time starts once the sentence was heard.
-        EXPECT_DOUBLE_EQ(d.Window().scenario().task.StartTime, TimeOfDay(d.Clock().Now()));
+        EXPECT_DOUBLE_EQ(d.Window().scenario().task.StartTime, d.Clock().Now());
         EXPECT_TRUE(d.Shown("loudspeaker"));
         d.Tick(3);
         d.ClearSounds();
@@ -330,7 +330,8 @@ TEST(TrainingScreens, CaptionOnThePictureInLowerCase)
     });
 }
 
-TEST(TrainingScreens, NumericPadStarAsksForTheTempoThatThenDividesTheCountdowns)
+// The numeric pad star asks for the tempo, which then divides the countdowns.
+TEST(TrainingScreens, StarAsksForTheTempo)
 {
     TrainingArchive archive;
     TrainingDriver driver(archive);
@@ -502,6 +503,28 @@ TEST(TrainingScreens, TimeLeftLeavesPausesOutAndStopsAtZero)
         d.Tick(6 * 60);
         EXPECT_EQ(d.State(), kAnswering);
         EXPECT_EQ(InfoText(d, InfoLabel::LabelTimeLeft), "00:00:00");
+    });
+}
+
+// A training begun a few seconds before midnight: the working time and the
+// time left run on past 00:00:00 instead of jumping back a day.
+TEST(TrainingScreens, StatusTimesRunOnAcrossMidnight)
+{
+    TrainingArchive archive;
+    TrainingDriver driver(archive);
+    driver.Set("SentaraCBInfoPanel", "wszystko");
+    driver.Clock().Set(46387.0 + (86400 - 30) * kOneSecond);
+    driver.Run([&](TrainingDriver& d) {
+        ASSERT_TRUE(d.TickUntilState(kAnswering, 100));
+        ASSERT_LT(d.Clock().Now(), 46388.0);
+        const int worked = ClockSeconds(InfoText(d, InfoLabel::LabelTimeExpired));
+        const int left = ClockSeconds(InfoText(d, InfoLabel::LabelTimeLeft));
+        ASSERT_GE(worked, 0);
+        d.Tick(40);
+        ASSERT_EQ(d.State(), kAnswering);
+        ASSERT_GT(d.Clock().Now(), 46388.0);
+        EXPECT_EQ(ClockSeconds(InfoText(d, InfoLabel::LabelTimeExpired)), worked + 40);
+        EXPECT_EQ(ClockSeconds(InfoText(d, InfoLabel::LabelTimeLeft)), left - 40);
     });
 }
 

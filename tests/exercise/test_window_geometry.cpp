@@ -4,7 +4,8 @@
 
 namespace sentara {
 
-TEST(WindowGeometry, PictureShareKeepsTheSentencesAboveTheControlPanelOnWideScreens)
+// On wide screens the picture share keeps the sentences above the control panel.
+TEST(WindowGeometry, SentencesAbovePanelWhenWide)
 {
     const struct {
         float share;

@@ -78,6 +78,14 @@ void TrainingDriver::Set(std::string_view keyEqualsValue)
 
 void TrainingDriver::SetSeed(std::uint32_t seed) { SeedRandom(seed); }
 
+void TrainingDriver::ForgetRecords()
+{
+    std::vector<CallbackRecord>().swap(callbacks_);
+    std::vector<std::string>().swap(log_);
+    std::vector<ScreenRecord>().swap(screens_);
+    sound_.clear();
+}
+
 // --- Running a training --------------------------------------------------------------
 
 void TrainingDriver::RecordCallback(const TRN_RESULTS* results)

@@ -121,6 +121,9 @@ public:
     std::vector<std::string> LogWith(std::string_view prefixUtf8) const;
     const std::vector<tk::TMessage>& Messages() const { return messages_.Messages(); }
     bool leftRunning() const { return leftRunning_; }
+    // Drops the callbacks, log messages, screens and sounds kept so far, so
+    // a long run holds only what the window itself holds.
+    void ForgetRecords();
 
     TSentaraFormMain& Window() { return *window_; }
     TSentaraPanelForm& Form() { return *form_; }

@@ -101,7 +101,7 @@ TEST(FirstSyllable, PolishLettersPairsAndUpperCaseInput)
 }
 
 // Characters outside the phoneme table count as one-character consonants.
-TEST(FirstSyllable, CharactersOutsideTheTableAreConsonantsAndTheSplitEnds)
+TEST(FirstSyllable, OtherCharactersEndTheSplit)
 {
     const struct {
         const char *word, *syllable;

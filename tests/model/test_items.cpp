@@ -242,14 +242,15 @@ TEST(CThisCwiczenie, ResetTaskClearsTheTaskButKeepsTheItem)
     EXPECT_EQ(task.currentSentence, 0);
     EXPECT_EQ(task.Replays, 0);
     EXPECT_FALSE(task.SoundPending);
-    // The time of day alone: the date part is gone.
-    EXPECT_NEAR(task.StartTime, 0.5 + 30 * kOneSecond, 1e-9);
+    // Date and time, so a reaction across midnight is measured whole.
+    EXPECT_NEAR(task.StartTime, 46000.5 + 30 * kOneSecond, 1e-9);
     EXPECT_EQ(task.sentenceCount, 2);
     EXPECT_EQ(task.AnswerOf(1), "herbatę");
     EXPECT_EQ(task.maxSentences, 4);
 }
 
-TEST(CThisCwiczenie, ResetThroughTheSharedPartResetsThisExercisesFieldsToo)
+// A reset through the shared part resets this exercise's own fields too.
+TEST(CThisCwiczenie, SharedResetClearsOwnFields)
 {
     CThisCwiczenie task;
     task.Replays = 3;

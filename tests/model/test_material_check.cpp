@@ -53,6 +53,10 @@ const Case kCases[] = {
      "POZIOM 1\nPOJEDYNCZE 1 sukienka\nTa ... jest czerwona. sukienka\n"
      "POZIOM OKRESLENIA\nPOJEDYNCZE 1 sukienka\nTa ... jest czerwona. sukienka\n",
      {{3, W, "\"...\" in a level without the gap inside the sentence"}}},
+    {"a mistyped OKRESLENIA keeps the gap at the end",
+     "POZIOM OKREŚLENIA\nPOJEDYNCZE 1 kot\n1. Kot śpi.\nPOZIOM okreslenia\nPOJEDYNCZE 1 pies\n1. Pies je.\n"
+     "POZIOM 2\nPOJEDYNCZE 1 mysz\n1. Mysz je.\n",
+     {{1, W, "\"OKREŚLENIA\" is not OKRESLENIA"}, {4, W, "did you mean OKRESLENIA?"}}},
     {"carriage returns without line feeds", "POZIOM 1\rPOJEDYNCZE 1 kot\r1. Kot śpi.\r",
      {{1, E, "carriage returns only"}, {0, E, "no item"}}},
     {"carriage returns before line feeds are fine", "POZIOM 1\r\nPOJEDYNCZE 1 kot\r\n1. Kot śpi.\r\n", {}},
@@ -87,6 +91,7 @@ TEST(MaterialCheck, FindsWhatWouldGoWrongWithItsLine)
             EXPECT_EQ(found[i].line, c.findings[i].line) << found[i].message;
             EXPECT_EQ(found[i].severity, c.findings[i].severity) << found[i].message;
             EXPECT_NE(found[i].message.find(c.findings[i].says), std::string::npos) << found[i].message;
+            EXPECT_FALSE(found[i].polish.empty()) << found[i].message;
         }
         const bool errors = std::any_of(c.findings.begin(), c.findings.end(),
                                         [](const Expected& e) { return e.severity == E; });
@@ -100,6 +105,9 @@ TEST(MaterialCheck, QuotesTheMaterialsWordsInUtf8)
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].message, "\"KATEGORJA\" is not a keyword, so this line is read as a comment; "
                                 "did you mean KATEGORIA?");
+    // The host shows findings in a window, in Polish.
+    EXPECT_EQ(found[0].polish, "\"KATEGORJA\" nie jest słowem kluczowym, więc ten wiersz zostanie pominięty jak "
+                               "komentarz; czy chodziło o KATEGORIA?");
     const auto polish = CheckMaterial(Utf8ToCp1250("POZIOM 1\nPOJEDYNCZE ż kot\n"));
     ASSERT_EQ(polish.size(), 3u);  // the count, the empty level, no item
     EXPECT_EQ(polish[1].line, 2);

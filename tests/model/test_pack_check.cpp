@@ -48,6 +48,7 @@ TEST(CheckPack, DamageIsFoundByTheLoaderTheNameGoesTo)
     EXPECT_EQ(report.damaged[0].name, "a.jpg");
     EXPECT_EQ(report.damaged[1].name, "b.bmp");
     EXPECT_EQ(report.damaged[2].name, "c.wav");
+    EXPECT_EQ(report.damaged[2].polish, "nagrania nie można odtworzyć");
     ASSERT_EQ(report.material.size(), 1u);
     EXPECT_EQ(report.material[0].line, 0);
     EXPECT_FALSE(report.materialLoaded);

@@ -97,7 +97,8 @@ TEST(SoundNames, FromTheCompleteDisplayText)
     }
 }
 
-TEST(SoundNames, DisplayTextOfALoadedSentenceNamesTheSameRecordingAsTheCheck)
+// The display text of a loaded sentence names the same recording as the resource check.
+TEST(SoundNames, DisplayTextNamesCheckedRecording)
 {
     CThisCwiczenie task;
     task.SetItem(OneSentence("Mama pije ", "herbatę"_cp, "!"));

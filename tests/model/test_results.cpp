@@ -90,38 +90,56 @@ TEST(SummariseBlock, EmptyTaskListGivesNoBlock)
     EXPECT_FALSE(SummariseBlock({}).has_value());
 }
 
-TEST(SummariseBlock, BlockOfTimeOutsKeepsUntouchedReactionsAndFoldsToMinimumOne)
+// Only time-outs: no reaction at all, before and after folding (60 and 0,
+// never a made-up minimum of one second).
+TEST(SummariseBlock, BlockOfTimeOutsHasNoReaction)
 {
     const TRN_RESULTS block = Block({{.seconds = 60, .correct = false, .timedOut = 1},
                                      {.seconds = 61, .correct = false, .timedOut = 1}});
     EXPECT_EQ(block.MinReaction, 60.0f);
     EXPECT_EQ(block.MaxReaction, 0.0f);
-    EXPECT_EQ(block.AvgReaction, 0.0f);  // no answered task: nothing divided
+    EXPECT_EQ(block.AvgReaction, 0.0f);
     EXPECT_EQ(block.TimeExp, 2);
     // c = 0, t = 1: (0 - 0.5) / 1.8 * 200
     EXPECT_NEAR(block.Score, -55.5556f, 1e-3f);
 
     TRN_RESULTS totals = FreshTotals();
     FoldBlocks(totals, {block});
-    EXPECT_EQ(totals.MinReaction, 1.0f);
+    EXPECT_EQ(totals.MinReaction, 60.0f);
     EXPECT_EQ(totals.MaxReaction, 0.0f);
 }
 
-TEST(SummariseBlock, AverageCountsCorrectTasksButDividesByAnsweredTasks)
+// The shortest reaction is the shortest recorded, also above the reset
+// value 60; the average is that of the correct answers alone.
+TEST(SummariseBlock, ReactionsOfTheTasksWithoutATimeOut)
 {
-    const TRN_RESULTS block = Block({
-        {.seconds = 4.9, .correct = true},    // whole seconds: 4
-        {.seconds = 6, .correct = true},
-        {.seconds = 10, .correct = false},    // in min/max and the divisor only
-        {.seconds = 50, .correct = true, .timedOut = 1},  // in nothing
-    });
-    EXPECT_EQ(block.Total, 4);
-    EXPECT_EQ(block.Correct, 3);
-    EXPECT_EQ(block.Incorrect, 1);
-    EXPECT_EQ(block.TimeExp, 1);
-    EXPECT_FLOAT_EQ(block.AvgReaction, 10.0f / 3.0f);
-    EXPECT_EQ(block.MinReaction, 4.0f);
-    EXPECT_EQ(block.MaxReaction, 10.0f);
+    const struct {
+        const char* name;
+        std::vector<TaskValues> tasks;
+        float min, max, avg;
+    } cases[] = {
+        {"one slow reaction", {{.seconds = 75}}, 75, 75, 75},
+        {"slow ones only", {{.seconds = 90, .correct = false}, {.seconds = 70}}, 70, 90, 70},
+        {"three correct and one wrong",
+         {{.seconds = 2}, {.seconds = 2}, {.seconds = 2}, {.seconds = 9, .correct = false}}, 2, 9, 2},
+        {"milliseconds dropped, time-outs in nothing",
+         {{.seconds = 4.9},
+          {.seconds = 6},
+          {.seconds = 10, .correct = false},
+          {.seconds = 50, .correct = true, .timedOut = 1}},
+         4, 10, 5},
+        {"no correct answer", {{.seconds = 3, .correct = false}}, 3, 3, 0},
+    };
+    for (const auto& c : cases) {
+        const TRN_RESULTS block = Block(c.tasks);
+        EXPECT_EQ(block.MinReaction, c.min) << c.name;
+        EXPECT_EQ(block.MaxReaction, c.max) << c.name;
+        EXPECT_FLOAT_EQ(block.AvgReaction, c.avg) << c.name;
+        TRN_RESULTS totals = FreshTotals();
+        FoldBlocks(totals, {block});
+        EXPECT_EQ(totals.MinReaction, c.min) << c.name;
+        EXPECT_EQ(totals.MaxReaction, c.max) << c.name;
+    }
 }
 
 TEST(SummariseBlock, ScoreWeighsCorrectionsAndTimeOuts)
@@ -169,13 +187,15 @@ TEST(FoldBlocks, TwoBlocksAreSummedAndAveraged)
     EXPECT_EQ(totals.LevelStop, 2);
     EXPECT_EQ(totals.MinReaction, 2.0f);
     EXPECT_EQ(totals.MaxReaction, 20.0f);
-    // Block averages 6 and 1 (2 / 2 answered); block scores 100 and 0.
-    EXPECT_FLOAT_EQ(totals.AvgReaction, 3.5f);
+    // Block scores 100 and 0. The average reaction is not a mean of block
+    // means: CorrectReactions gives it.
     EXPECT_FLOAT_EQ(totals.Score, 50.0f);
+    EXPECT_EQ(totals.AvgReaction, 0.0f);
     EXPECT_NEAR(totals.WorkTime, 34 * kOneSecond, 1e-12);
 }
 
-TEST(FoldBlocks, LevelStartIsTheSmallestBlockStartAndLevelStopTheLastBlocks)
+// LevelStart is the smallest block start, LevelStop the last block's.
+TEST(FoldBlocks, LevelStartSmallestStopLast)
 {
     TRN_RESULTS totals = FreshTotals();
     FoldBlocks(totals, {Block({{.level = 5}}), Block({{.level = 3}, {.level = 4}}), Block({{.level = 4}, {.level = 6}})});
@@ -206,10 +226,26 @@ TEST(FoldBlocks, NoBlocksLeaveTheTotalsUntouched)
     TRN_RESULTS totals = FreshTotals();
     totals.Score = 12.5f;
     FoldBlocks(totals, {});
-    EXPECT_EQ(totals.MinReaction, 60.0f);  // the 1.0 rule needs a folded block
+    EXPECT_EQ(totals.MinReaction, 60.0f);
     EXPECT_EQ(totals.MaxReaction, 0.0f);
     EXPECT_EQ(totals.LevelStart, 100);
     EXPECT_EQ(totals.Score, 12.5f);
+}
+
+// The mean over the training's correct answers, whatever blocks they fell
+// into: one correct answer of 10 s and, later, three of 2 s give 4 s, not
+// the 6 s of the block means.
+TEST(CorrectReactions, MeanOverTheTasksNotTheBlocks)
+{
+    CorrectReactions reactions;
+    EXPECT_EQ(reactions.Mean(), 0.0f);
+    for (const TaskValues& values :
+         std::vector<TaskValues>{{.seconds = 10}, {.seconds = 30, .correct = false}, {.seconds = 2},
+                                 {.seconds = 2.5}, {.seconds = 2}, {.seconds = 40, .correct = true, .timedOut = 1}})
+        reactions.Add(Task(values));
+    EXPECT_FLOAT_EQ(reactions.Mean(), 4.0f);
+    reactions.Clear();
+    EXPECT_EQ(reactions.Mean(), 0.0f);
 }
 
 } // namespace

@@ -82,7 +82,8 @@ TEST_F(ScenarioInProgramFolder, MissingArchiveFailsTheMaterialAndSaysSo)
     EXPECT_NE(log.find("Wystąpił błąd przy ładowaniu zasobów."_cp), std::string::npos) << log;
 }
 
-TEST(Scenario, LoadsMaterialFromTheGivenArchiveAndReportsMissingResources)
+// Loads the material from the given archive and reports the missing resources.
+TEST(Scenario, LoadsMaterialReportsMissing)
 {
     const ArchiveFile file({
         {"orv_Sentaraekst.txt",
@@ -399,7 +400,7 @@ TEST(StartTraining, ResetsTheTrainingAndStartsAFreshPass)
     EXPECT_EQ(s.totals.Props, nullptr);
     EXPECT_EQ(s.totals.HostArg1, 7);
     EXPECT_EQ(s.currentItem, 0);
-    EXPECT_DOUBLE_EQ(s.task.StartTime, TimeOfDay(rig.clock.Now()));
+    EXPECT_DOUBLE_EQ(s.task.StartTime, rig.clock.Now());
 
     // The two items shown before no longer count as used.
     std::set<int> shown;
@@ -453,6 +454,7 @@ TEST(CloseTotals, FoldsTheBlocksAndTakesPropsFromThePanel)
     EXPECT_EQ(t.LevelStart, 1);
     EXPECT_EQ(t.LevelStop, 1);
     EXPECT_EQ(t.MinReaction, 2.0f);
+    EXPECT_EQ(t.AvgReaction, 2.0f);  // the two correct answers' mean
     EXPECT_NEAR(t.WorkTime, rig.clock.Now() - start, 1e-9);
     EXPECT_NEAR(t.WorkTime / kOneSecond, 16.0, 1e-6);
     EXPECT_DOUBLE_EQ(t.PauseTime, 4 * kOneSecond);
@@ -467,8 +469,38 @@ TEST(CloseTotals, FoldsTheBlocksAndTakesPropsFromThePanel)
     rig.scenario.Summarise();
     rig.scenario.CloseTotals();
     EXPECT_EQ(rig.scenario.totals.Total, 3);
+    EXPECT_EQ(rig.scenario.totals.AvgReaction, 2.0f);
     EXPECT_NEAR(rig.scenario.totals.WorkTime / kOneSecond, 17.0, 1e-6);
     EXPECT_EQ(rig.scenario.totals.Props, nullptr) << "an empty text is no text";
+
+    // The next training counts its own reactions.
+    rig.scenario.ResetTotalsRecord();
+    rig.scenario.CloseTotals();
+    EXPECT_EQ(rig.scenario.totals.AvgReaction, 0.0f);
+}
+
+// The average reaction is that of the correct answers of the whole
+// training: one pass of a single quick answer does not weigh like a pass of
+// many slow ones.
+TEST(CloseTotals, AverageReactionOverTheTasksOfEveryPass)
+{
+    ScenarioRig rig;
+    rig.scenario.levels = {testing::MakeLevel("a", 10)};
+    rig.Start();
+    ASSERT_TRUE(rig.scenario.NextTask());
+    rig.Answer(true, 2);
+    rig.scenario.Summarise();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(rig.scenario.NextTask());
+        rig.Answer(true, 10);
+    }
+    ASSERT_TRUE(rig.scenario.NextTask());
+    rig.Answer(false, 30);
+    rig.scenario.Summarise();
+    rig.scenario.CloseTotals();
+    EXPECT_EQ(rig.scenario.totals.AvgReaction, 8.0f);  // (2 + 3 * 10) / 4
+    EXPECT_EQ(rig.scenario.totals.MinReaction, 2.0f);
+    EXPECT_EQ(rig.scenario.totals.MaxReaction, 30.0f);
 }
 
 TEST(CloseTotals, WithoutAPanelPropsStaysEmpty)

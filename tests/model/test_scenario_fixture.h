@@ -77,7 +77,7 @@ public:
     {
         clock.AdvanceSeconds(seconds);
         scenario.task.IsCorrect = correct;
-        scenario.AddResult(ResultOfTask(scenario.task, TimeOfDayNow(), scenario.settings.correctionsLimit,
+        scenario.AddResult(ResultOfTask(scenario.task, Now(), scenario.settings.correctionsLimit,
                                         scenario.settings.Poziom));
     }
 

@@ -55,7 +55,7 @@ TEST(NextTask, ResetsTheTaskStateBeforeChoosing)
     EXPECT_FALSE(rig.scenario.task.IsCorrect);
     EXPECT_EQ(rig.scenario.task.Pauses, 0);
     EXPECT_EQ(rig.scenario.task.State, 0);
-    EXPECT_DOUBLE_EQ(rig.scenario.task.StartTime, TimeOfDay(rig.clock.Now()));
+    EXPECT_DOUBLE_EQ(rig.scenario.task.StartTime, rig.clock.Now());
 }
 
 TEST(NextTask, SetsModeReadsTheCategoryAfterTheDifficultyLevels)

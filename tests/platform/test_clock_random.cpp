@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
-
 #include <cmath>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 namespace sentara {
@@ -37,9 +36,13 @@ TEST(Clock, ScopedClockInstallsAndRestores)
 
 TEST(Clock, SystemClockReadsLocalTime)
 {
-    const std::time_t before = std::time(nullptr);
+    // std::time reads the kernel's coarse clock, which may still show the
+    // last second for a moment after the precise one has moved on: the
+    // bounds come from the precise clock the system clock reads.
+    const auto Seconds = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+    const std::time_t before = Seconds();
     const TimeValue now = SystemClock().Now();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = Seconds();
     EXPECT_GE(now, FromTimeT(before));
     EXPECT_LT(now, FromTimeT(after + 1));
 }

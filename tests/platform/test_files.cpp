@@ -156,3 +156,35 @@ TEST(ProgramFolder, DiskPathOfCp1250Names)
 
 } // namespace
 } // namespace sentara
+
+namespace sentara {
+namespace {
+
+// A link planted where a new file is to go is never followed: the file it
+// points at stays as it was, and the write reports failure.
+TEST(WriteNewFile, NeverOpensWhatIsAlreadyThere)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("sentara-newfile-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream(folder / "victim") << "precious";
+    }
+    std::filesystem::create_symlink(folder / "victim", folder / "link");
+    EXPECT_FALSE(WriteNewFile(folder / "link", "overwritten"));
+    EXPECT_FALSE(WriteNewFile(folder / "victim", "overwritten"));
+    std::string kept;
+    ASSERT_TRUE(ReadWholeFile(folder / "victim", kept));
+    EXPECT_EQ(kept, "precious");
+
+    ASSERT_TRUE(WriteNewFile(folder / "fresh", "new"));
+    std::string fresh;
+    ASSERT_TRUE(ReadWholeFile(folder / "fresh", fresh));
+    EXPECT_EQ(fresh, "new");
+    EXPECT_EQ(std::filesystem::status(folder / "fresh").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace sentara

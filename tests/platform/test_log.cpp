@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -41,12 +42,49 @@ TEST_F(LogTest, PrepareCreatesRootAndTagFolder)
     EXPECT_TRUE(FolderExists(dir_ / "Log" / "orv_Sentara"));
 }
 
-TEST_F(LogTest, RootThatIsAFileLeavesLoggingOff)
+// The number of lines of `text`.
+int Lines(const std::string& text)
+{
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Logging that cannot work says so, once, and loses nothing else: the
+// file in the way stays as it was.
+TEST_F(LogTest, RootThatIsAFileLeavesLoggingOffAndSaysSoOnce)
 {
     std::ofstream(dir_ / "Log") << "not a folder";
+    ::testing::internal::CaptureStderr();
     PrepareLogFolder(kLogTag);
     WriteLog(kLogTag, "lost");
+    WriteLog(kLogTag, "lost too");
+    const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(Read(dir_ / "Log"), "not a folder");
+    EXPECT_EQ(Lines(said), 1) << said;
+    EXPECT_NE(said.find("orv_Sentara: the day log cannot be written in " + (dir_ / "Log" / "orv_Sentara").string()),
+              std::string::npos) << said;
+    EXPECT_NE(said.find("cannot make " + (dir_ / "Log").string()), std::string::npos) << said;
+}
+
+TEST_F(LogTest, ADayFileThatCannotBeWrittenIsReportedOnce)
+{
+    PrepareLogFolder(kLogTag);
+    fs::create_directory(LogFile("2026-12-31"));  // in the way of today's file
+    ::testing::internal::CaptureStderr();
+    WriteLog(kLogTag, "lost");
+    WriteLog(kLogTag, "lost too");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(said), 1) << said;
+    EXPECT_NE(said.find("cannot append to 2026-12-31.log"), std::string::npos) << said;
+}
+
+TEST_F(LogTest, AMissingFolderIsReportedOnce)
+{
+    ::testing::internal::CaptureStderr();
+    WriteLog(kLogTag, "lost");
+    WriteLog(kLogTag, "lost too");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(said), 1) << said;
+    EXPECT_NE(said.find("the folder does not exist"), std::string::npos) << said;
 }
 
 TEST_F(LogTest, LinesOfOneDayShareAFileInOrder)

@@ -3,10 +3,17 @@
  * exports by name and checks the parts of the contract a host relies on
  * before any training runs.
  *
- *   plugin_c_host LIBRARY expect-init-failure   (no archive next to the host)
- *   plugin_c_host LIBRARY expect-init-success   (the sample archive is there)
+ *   plugin_c_host LIBRARY expect-init-failure [keep-loaded]   (no archive next to the host)
+ *   plugin_c_host LIBRARY expect-init-success [keep-loaded]   (the sample archive is there)
+ *   plugin_c_host LIBRARY expect-no-display [keep-loaded]     (run without DISPLAY,
+ *       WAYLAND_DISPLAY and QT_QPA_PLATFORM: init fails with one line on
+ *       standard error, and the host goes on)
+ *
+ * With keep-loaded the host returns from main without dlclose, as many hosts
+ * do: the process must still end with status 0.
  */
 #include "sentara/plugin.h"
+#include "stderr_capture.h"
 
 #include <dlfcn.h>
 #include <stdio.h>
@@ -85,10 +92,47 @@ static void check_before_initialise(const struct Module *m)
     m->finalize(); /* nothing to destroy: must be harmless */
 }
 
-static void check_cycle(const struct Module *m, int expectSuccess)
+enum Expectation { INIT_FAILURE, INIT_SUCCESS, NO_DISPLAY };
+
+/* Without a display the module must refuse before Qt could end the process,
+ * and say so in exactly one line. */
+static int initialise_without_display(const struct Module *m)
 {
+    StderrCapture capture;
+    char text[4096];
+    CHECK(stderr_capture_begin(&capture) == 0, "cannot catch standard error");
     int result = m->initialize(NULL, NULL);
-    if (!expectSuccess) {
+    stderr_capture_end(&capture, text, sizeof text);
+    CHECK(count_lines(text) == 1, "expected one line on standard error, got: %s", text);
+    CHECK(strstr(text, "DISPLAY") != NULL && strstr(text, "QT_QPA_PLATFORM=offscreen") != NULL,
+          "the line should say what is missing and how to provide it: %s", text);
+    CHECK(m->initialize(NULL, NULL) == -1, "a second try without a display fails the same way");
+    return result;
+}
+
+/* A start that works says nothing about a missing runtime folder, even
+ * when XDG_RUNTIME_DIR is not set: the module makes a private one. */
+static int initialise_quietly(const struct Module *m)
+{
+    StderrCapture capture;
+    char text[4096];
+    CHECK(stderr_capture_begin(&capture) == 0, "cannot catch standard error");
+    int result = m->initialize(NULL, NULL);
+    stderr_capture_end(&capture, text, sizeof text);
+    fputs(text, stderr);
+    CHECK(strstr(text, "XDG_RUNTIME_DIR") == NULL, "the start warned about the runtime folder: %s", text);
+    return result;
+}
+
+static void check_cycle(const struct Module *m, enum Expectation expect)
+{
+    int result = expect == NO_DISPLAY ? initialise_without_display(m) : initialise_quietly(m);
+    if (expect == NO_DISPLAY) {
+        CHECK(result == -1, "InitializeScriptForms without a display returned %d", result);
+        CHECK(m->exerForm() == NULL && m->propForm() == NULL && m->panel() == NULL,
+              "no window without a display");
+        CHECK(m->setCallback(on_results) == 0, "SetCallbackFunction returns 0");
+    } else if (expect == INIT_FAILURE) {
         CHECK(result == -1, "InitializeScriptForms without an archive returned %d", result);
     } else {
         CHECK(result == 0, "InitializeScriptForms with the sample archive returned %d", result);
@@ -104,12 +148,31 @@ static void check_cycle(const struct Module *m, int expectSuccess)
     CHECK(m->panel() == NULL, "panel gone after finalise");
     m->finalize(); /* second call does nothing */
     CHECK(m->show(1, 2) == -1, "ShowExerForm after finalise must fail");
+    if (expect == INIT_SUCCESS) {
+        /* Finalising deleted the module's own application object; a new
+         * start makes another. */
+        CHECK(m->initialize(NULL, NULL) == 0, "InitializeScriptForms after finalise must work again");
+        CHECK(m->exerForm() != NULL, "exercise window exists after the second init");
+        m->finalize();
+    }
 }
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        fprintf(stderr, "usage: %s LIBRARY expect-init-failure|expect-init-success\n", argv[0]);
+    if (argc < 3 || argc > 4 || (argc == 4 && strcmp(argv[3], "keep-loaded") != 0)) {
+        fprintf(stderr, "usage: %s LIBRARY expect-init-failure|expect-init-success|expect-no-display [keep-loaded]\n",
+                argv[0]);
+        return 2;
+    }
+    enum Expectation expect;
+    if (strcmp(argv[2], "expect-init-success") == 0) {
+        expect = INIT_SUCCESS;
+    } else if (strcmp(argv[2], "expect-init-failure") == 0) {
+        expect = INIT_FAILURE;
+    } else if (strcmp(argv[2], "expect-no-display") == 0) {
+        expect = NO_DISPLAY;
+    } else {
+        fprintf(stderr, "%s: unknown expectation %s\n", argv[0], argv[2]);
         return 2;
     }
     void *library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
@@ -129,9 +192,10 @@ int main(int argc, char **argv)
     if (failures == 0) {
         check_script_info(&m);
         check_before_initialise(&m);
-        check_cycle(&m, strcmp(argv[2], "expect-init-success") == 0);
+        check_cycle(&m, expect);
     }
-    dlclose(library);
+    if (argc != 4)
+        dlclose(library);
     if (failures != 0) {
         fprintf(stderr, "%d check(s) failed\n", failures);
         return 1;

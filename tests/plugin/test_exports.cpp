@@ -163,6 +163,33 @@ TEST_F(ExportsTest, APanelEmbeddedInTheHostIsDestroyedByFinalize)
     EXPECT_EQ(m.show(1, 1), -1);
 }
 
+// A host that finalises the module from inside its results callback, and
+// tries to start it again there: the window that is closing must stay until
+// ShowExerForm has returned, and the start is refused.
+Exports* exportsInCallback = nullptr;
+int initialiseInCallback = 0;
+
+void FinaliseFromTheCallback(const TRN_RESULTS* results)
+{
+    OnResults(results);
+    exportsInCallback->finalize();
+    initialiseInCallback = exportsInCallback->initialize(qApp, nullptr);
+}
+
+TEST_F(ExportsTest, FinalizeInsideTheCallbackTakesEffectAfterTheTraining)
+{
+    exportsInCallback = &m;
+    m.setCallback(FinaliseFromTheCallback);
+    EndWithEscapeTwice();
+    EXPECT_EQ(m.show(11, 12), 0);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].record.HostArg1, 11);
+    EXPECT_EQ(initialiseInCallback, -1);
+    EXPECT_EQ(m.exerForm(), nullptr);
+    EXPECT_EQ(m.panel(), nullptr);
+    EXPECT_EQ(m.show(1, 1), -1);
+}
+
 TEST_F(ExportsTest, InitialisingAgainReplacesTheWindows)
 {
     ASSERT_EQ(m.initialize(qApp, nullptr), 0);

@@ -261,7 +261,8 @@ std::vector<Damage> DamageTable()
     return table;
 }
 
-TEST_P(DamagedArchiveTest, KeepsTheSoundRecordsAndNeverReadsOutside)
+// A damaged archive keeps its sound records and is never read outside the file.
+TEST_P(DamagedArchiveTest, NeverReadsOutside)
 {
     const Damage damage = DamageTable()[std::size_t(GetParam())];
     SCOPED_TRACE(damage.what);

@@ -116,7 +116,8 @@ TEST(PictureDecodingTest, HeaderAboveThePixelLimitIsRefused)
     }
 }
 
-TEST(PictureDecodingTest, DecodeSizeIsTheSmallestScaleThatCoversTheShownSize)
+// The decode size is the smallest scale that covers the shown size.
+TEST(PictureDecodingTest, DecodeSizeCoversShownSize)
 {
     struct Case {
         QSize picture, shown, decoded;
@@ -155,6 +156,32 @@ TEST(PictureDecodingTest, LargePictureIsDecodedScaledForItsTarget)
     EXPECT_EQ(image.size(), QSize(100, 75));
     ExpectColourNear(image, kBlue);
     EXPECT_EQ(DecodeJpeg(JpegBytes(800, 600, kBlue)).size(), QSize(800, 600));
+}
+
+// A JPEG that leaves out a table it uses (an abbreviated stream) is refused
+// every time, also right after a picture that had such a table: every
+// picture gets a decoder of its own, so nothing of the one before is used.
+TEST(PictureDecodingTest, JpegWithoutItsTableIsAlwaysRefused)
+{
+    const Bytes good = JpegBytes(16, 16, kOrange);
+    Bytes abbreviated = good;
+    // Drops the first quantisation table segment (0xFFDB) before the scan.
+    for (std::size_t at = 2; at + 4 <= abbreviated.size() && abbreviated[at] == 0xFF;) {
+        const std::uint8_t marker = abbreviated[at + 1];
+        const std::size_t length = std::size_t(abbreviated[at + 2]) << 8 | abbreviated[at + 3];
+        if (marker == 0xDA)
+            break;
+        if (marker == 0xDB) {
+            const auto start = abbreviated.begin() + std::ptrdiff_t(at);
+            abbreviated.erase(start, start + std::ptrdiff_t(2 + length));
+            break;
+        }
+        at += 2 + length;
+    }
+    ASSERT_LT(abbreviated.size(), good.size());
+    EXPECT_THROW(DecodeJpeg(abbreviated), PictureError);
+    ASSERT_FALSE(DecodeJpeg(good).isNull());
+    EXPECT_THROW(DecodeJpeg(abbreviated), PictureError);
 }
 
 TEST(PictureDecodingTest, BitmapDecoderRejectsOtherData)
@@ -196,6 +223,15 @@ TEST(PictureDecodingTest, BitmapWithShortPixelRowsIsRefused)
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0x2B};
     wide.insert(wide.end(), std::begin(header), std::end(header));
     EXPECT_TRUE(DecodeBitmap(wide).isNull());
+    // Also found by the fuzzer: an info header of a size the reader does not
+    // know is read as the old core one (16-bit sizes), here 1 x 30630 pixels
+    // of 24 bits, top down, from a pixel offset far outside the file.
+    const Bytes core = {0x42, 0x4d, 0xf6, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x36, 0x6c, 0x02, 0x03,
+                        0x00, 0x40, 0x60, 0x00, 0x01, 0x00, 0x5a, 0x88, 0x01, 0x00, 0x18, 0x00, 0x00, 0x00,
+                        0x00, 0x00, 0x00, 0x00, 0x7e, 0x00, 0x00, 0x00, 0xce, 0x00, 0x00, 0x3e, 0x00, 0x00,
+                        0x00, 0x04, 0x01, 0x00, 0x5a, 0x88, 0x01, 0x00, 0x18, 0x00, 0x00, 0x00, 0x00, 0x00,
+                        0x00, 0x00, 0x7e, 0x00, 0x00, 0x00, 0xce, 0x00, 0x00, 0x3e, 0x00, 0x33, 0x00, 0x00};
+    EXPECT_TRUE(DecodeBitmap(core).isNull());
 }
 
 class ArchivePictureTest : public ::testing::Test {
@@ -217,7 +253,8 @@ protected:
     PictureHolder holder;
 };
 
-TEST_F(ArchivePictureTest, LoadJpgEntryGivesAnEmptyPictureThenTheDecodedOne)
+// LoadJpgEntry first empties the target, then gives it the decoded picture.
+TEST_F(ArchivePictureTest, LoadJpgEntryEmptiesThenDecodes)
 {
     RESDATFILE archive(folder / "a.dat");
     EXPECT_EQ(archive.LoadJpgEntry(archive.FindEntry("fot\\kot.jpg"), holder), 1);

@@ -211,7 +211,8 @@ void PrintTo(const ThresholdCase& c, std::ostream* out)
 
 class ThresholdTest : public ::testing::TestWithParam<ThresholdCase> {};
 
-TEST_P(ThresholdTest, KeepsTheThresholdsFifteenApart)
+// The thresholds are kept fifteen apart.
+TEST_P(ThresholdTest, FifteenApart)
 {
     TSentaraPanelForm form;
     tk::ScopedMessageRecorder messages;
@@ -236,19 +237,22 @@ const ThresholdCase kThresholdCases[] = {
     {"lower 85 pushes upper to 100", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "85"); }, 85, 100, "85-99"},
     {"lower with leading zero", [](TSentaraPanelForm& f) { Type(*f.EPoziomNizszy, "070"); }, 70, 85, "70-84"},
     {"refused upper changes nothing", [](TSentaraPanelForm& f) { Type(*f.EPoziomWyzszy, "x"); }, 60, 80, "60-79"},
-    {"upper spinner down to 75 keeps lower",
+    // The upper spinner down to 75 keeps the lower threshold.
+    {"upper spinner to 75",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 5; ++i)
              f.UDPoziomWyzszy->Click(false);
      },
      60, 75, "60-74"},
-    {"upper spinner down to 74 moves lower to 59",
+    // The upper spinner down to 74 moves the lower threshold to 59.
+    {"upper spinner to 74",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 6; ++i)
              f.UDPoziomWyzszy->Click(false);
      },
      59, 74, "59-73"},
-    {"lower spinner up to 66 moves upper to 81",
+    // The lower spinner up to 66 moves the upper threshold to 81.
+    {"lower spinner to 66",
      [](TSentaraPanelForm& f) {
          for (int i = 0; i < 6; ++i)
              f.UDPoziomNizszy->Click(true);
@@ -565,6 +569,109 @@ TEST(NumericEntry, AFocusChangeRunsTheCheck)
     EXPECT_EQ(form.ECzasTreningu->Text(), "30");
     // Refusal does not take the focus back.
     EXPECT_TRUE(form.EPoziom->Focused());
+    form.Hide();
+}
+
+} // namespace
+} // namespace sentara
+
+namespace sentara {
+namespace {
+
+using namespace sentara::literals;
+
+// Up and Down in a numeric edit: the typed text is checked as on leaving the
+// edit, then the spinner steps once within its range, with its coupling.
+struct KeyCase {
+    const char* what;
+    tk::TEdit* TSentaraPanelForm::*edit;
+    tk::TUpDown* TSentaraPanelForm::*spinner;
+    const char* typed;  // null: nothing typed first
+    int key;
+    const char* text;   // the edit afterwards
+    bool refused;       // a message came
+    const char* range;  // EPoziomAktualny afterwards
+    const char* lower;
+    const char* upper;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class NumericKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(NumericKeys, UpDownStepTheSpinner)
+{
+    const KeyCase& c = GetParam();
+    TSentaraPanelForm form;
+    form.CkCzasReakcji->Click();  // the reaction row on, steps of 5
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    tk::ScopedMessageRecorder messages;
+    tk::TEdit& edit = *(form.*c.edit);
+    edit.SetFocus();
+    ASSERT_TRUE(edit.Focused());
+    if (c.typed != nullptr)
+        edit.SetText(c.typed);
+    ASSERT_TRUE(tk::PressKey(&edit, c.key));
+    EXPECT_EQ(edit.Text(), c.text);
+    EXPECT_EQ(messages.Messages().size(), c.refused ? 1u : 0u);
+    // The spinner stands where the edit says.
+    EXPECT_EQ((form.*c.spinner)->Position(), std::stoi(c.text));
+    EXPECT_EQ(form.EPoziomAktualny->Text(), c.range);
+    EXPECT_EQ(form.EPoziomNizszy->Text(), c.lower);
+    EXPECT_EQ(form.EPoziomWyzszy->Text(), c.upper);
+    EXPECT_TRUE(edit.Focused());
+    form.Hide();
+}
+
+using F = TSentaraPanelForm;
+const KeyCase kKeyCases[] = {
+    {"level up", &F::EPoziom, &F::UDPoziom, nullptr, tk::vk::Up, "2", false, "60-79", "60", "80"},
+    {"level down stays at its minimum", &F::EPoziom, &F::UDPoziom, nullptr,
+     tk::vk::Down, "1", false, "60-79", "60", "80"},
+    {"typed number steps on", &F::ECzasTreningu, &F::UDCzasTreningu, "45",
+     tk::vk::Up, "46", false, "60-79", "60", "80"},
+    {"typed with blanks", &F::ECzasTreningu, &F::UDCzasTreningu, " 45 ",
+     tk::vk::Down, "44", false, "60-79", "60", "80"},
+    {"up stays at the maximum", &F::ECzasTreningu, &F::UDCzasTreningu, "60",
+     tk::vk::Up, "60", false, "60-79", "60", "80"},
+    {"out of range refused, no step", &F::ECzasTreningu, &F::UDCzasTreningu, "61",
+     tk::vk::Up, "30", true, "60-79", "60", "80"},
+    {"letters refused, no step", &F::ECzasTreningu, &F::UDCzasTreningu, "abc",
+     tk::vk::Down, "30", true, "60-79", "60", "80"},
+    {"reaction time by its step", &F::ECzasReakcji, &F::UDCzasReakcji, nullptr,
+     tk::vk::Up, "65", false, "60-79", "60", "80"},
+    {"upper threshold down", &F::EPoziomWyzszy, &F::UDPoziomWyzszy, nullptr,
+     tk::vk::Down, "79", false, "60-78", "60", "79"},
+    {"upper down pushes the lower", &F::EPoziomWyzszy, &F::UDPoziomWyzszy, "75",
+     tk::vk::Down, "74", false, "59-73", "59", "74"},
+    {"typed lower couples, then steps", &F::EPoziomNizszy, &F::UDPoziomNizszy, "70",
+     tk::vk::Up, "71", false, "71-85", "71", "86"},
+    {"other keys stay with the edit", &F::EPoziom, &F::UDPoziom, nullptr,
+     tk::vk::Left, "1", false, "60-79", "60", "80"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, NumericKeys, ::testing::ValuesIn(kKeyCases),
+                         [](const auto& info) { return testing::CaseName(info.param.what); });
+
+TEST(NumericEntry, KeysMoveTheSpinnerAndARefusalGoesBackToTheLastStep)
+{
+    TSentaraPanelForm form;
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    tk::ScopedMessageRecorder messages;
+    form.EPoziom->SetFocus();
+    tk::PressKey(form.EPoziom, tk::vk::Up);
+    tk::PressKey(form.EPoziom, tk::vk::Up);
+    EXPECT_EQ(form.UDPoziom->Position(), 3);
+    form.EPoziom->SetText("x");
+    form.ECzasTreningu->SetFocus();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(form.EPoziom->Text(), "3");
+    EXPECT_EQ(form.UDPoziom->Position(), 3);
     form.Hide();
 }
 

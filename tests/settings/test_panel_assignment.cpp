@@ -38,7 +38,8 @@ void PrintTo(const AssignCase& c, std::ostream* out)
 
 class AssignTest : public ::testing::TestWithParam<AssignCase> {};
 
-TEST_P(AssignTest, AppliesOrRefuses)
+// Each setting is applied, or refused with a reason.
+TEST_P(AssignTest, Assigns)
 {
     const AssignCase& c = GetParam();
     const auto form = MakeOffscreenSettingsForm();
@@ -73,7 +74,8 @@ const AssignCase kAssignCases[] = {
      "SentaraECzasTreningu",
      " 45 ",
      {"SentaraECzasTreningu=45; ", "SentaraUDCzasTreningu=45; "}},
-    {"edit out of range carries the panel's message",
+    // An edit out of range carries the panel's own message.
+    {"edit out of range: panel's message",
      {},
      "SentaraECzasTreningu",
      "61",
@@ -94,7 +96,8 @@ const AssignCase kAssignCases[] = {
      {"SentaraECzasReakcji=90; ", "SentaraUDCzasReakcji=90; "}},
     {"hidden check box", {}, "SentaraCkCzasTreningu", "0", {"hidden"}, true},
     {"spinner reached by clicks", {}, "SentaraUDPoziom", "5", {"SentaraEPoziom=5; ", "SentaraUDPoziom=5; "}},
-    {"spinner click path runs the threshold coupling",
+    // The spinner reached by clicks runs the threshold coupling.
+    {"spinner clicks run threshold coupling",
      {},
      "SentaraUDPoziomWyzszy",
      "74",

@@ -63,7 +63,8 @@ void PrintTo(const CollectCase& c, std::ostream* out)
 
 class CollectParamsTest : public ::testing::TestWithParam<CollectCase> {};
 
-TEST_P(CollectParamsTest, GivesTheSortedText)
+// Collecting a tree gives the sorted text.
+TEST_P(CollectParamsTest, SortedText)
 {
     tk::TPanel root;
     GetParam().build(root);
@@ -81,7 +82,8 @@ const CollectCase kCollectCases[] = {
          Add<tk::TShape>(root, "Shape");
      },
      ""},
-    {"check box in a panel in a group box",
+    // A check box in a panel in a group box.
+    {"box in panel in group box",
      [](tk::TPanel& root) {
          auto* group = Add<tk::TGroupBox>(root, "G");
          auto* panel = Add<tk::TPanel>(*group, "P");
@@ -89,7 +91,8 @@ const CollectCase kCollectCases[] = {
          AddBox(*inner, "Deep", true);
      },
      "Deep=1; "},
-    {"radio group records its index only",
+    // A radio group records its selected index only.
+    {"radio group gives its index",
      [](tk::TPanel& root) {
          auto* group = Add<tk::TRadioGroup>(root, "RG");
          group->SetItems({"a", "b", "c"});
@@ -102,14 +105,16 @@ const CollectCase kCollectCases[] = {
      [](tk::TPanel& root) { AddEdit(root, "E", " 45 "); },
      "E= 45 ; "},
     {"empty edit", [](tk::TPanel& root) { AddEdit(root, "E", ""); }, "E=; "},
-    {"keys differing in case: upper case first",
+    // Keys differing in case: the upper case one first.
+    {"upper case sorts first",
      [](tk::TPanel& root) {
          AddBox(root, "ck", true);
          AddBox(root, "Ck", false);
          Add<tk::TComboBox>(root, "CB");
      },
      "CB=; Ck=0; ck=1; "},
-    {"bytes above 127 sort after ASCII letters",
+    // Bytes above 127 sort after the ASCII letters.
+    {"bytes above 127 sort last",
      [](tk::TPanel& root) {
          AddBox(root, "\xA5", true); // Ą in CP1250
          AddBox(root, "Z", false);
@@ -137,7 +142,8 @@ const CollectCase kCollectCases[] = {
          unselected->SetItems({"one"});
      },
      "CBList=two; CBNone=; CBText=typed; a=b; RBOff=0; RBOn=1; "},
-    {"derived kinds, buttons and forms are neither recorded nor looked into",
+    // Derived kinds, buttons and forms are neither recorded nor looked into.
+    {"derived, buttons, forms skipped",
      [](tk::TPanel& root) {
          Add<SpecialCheckBox>(root, "Special")->SetChecked(true);
          auto* button = Add<tk::TButton>(root, "Button");
@@ -147,7 +153,8 @@ const CollectCase kCollectCases[] = {
          AddBox(root, "Plain", true);
      },
      "Plain=1; "},
-    {"a control without a name gives an empty key",
+    // A control without a name gives an empty key.
+    {"unnamed control, empty key",
      [](tk::TPanel& root) { AddEdit(root, "", "v"); },
      "=v; "},
 };

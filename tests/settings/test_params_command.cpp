@@ -81,7 +81,8 @@ void PrintTo(const FailCase& c, std::ostream* out)
 
 class ParamsCommandFailure : public ::testing::TestWithParam<FailCase> {};
 
-TEST_P(ParamsCommandFailure, ExitsWithTwoAndSaysWhy)
+// A refused command line exits with 2 and says why.
+TEST_P(ParamsCommandFailure, ExitsWithTwo)
 {
     const ToolRun run = RunParams(GetParam().args);
     EXPECT_EQ(run.status, 2);

@@ -12,9 +12,12 @@
 #include "support/params_text.h"
 #include "toolkit/toolkit.h"
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -200,7 +203,8 @@ TEST_P(CouplingTest, FollowsTheClick)
 }
 
 const CouplingCase kCouplingCases[] = {
-    {"ticking the sets switches from level to category",
+    // Ticking the sets switches from the level to the category.
+    {"sets switch level to category",
      [](auto& f) { f.CkKategoria->Click(); },
      [](auto& f) {
          EXPECT_FALSE(f.CkPoziom->Checked());
@@ -208,7 +212,8 @@ const CouplingCase kCouplingCases[] = {
          EXPECT_FALSE(f.UDPoziom->Enabled());
          EXPECT_TRUE(f.CBKategoria->Enabled());
      }},
-    {"ticking the level again reverses all three",
+    // Ticking the level again reverses all three.
+    {"level again reverses all three",
      [](auto& f) {
          f.CkKategoria->Click();
          f.CkPoziom->Click();
@@ -220,14 +225,15 @@ const CouplingCase kCouplingCases[] = {
          EXPECT_TRUE(f.UDPoziom->Enabled());
          EXPECT_FALSE(f.CBKategoria->Enabled());
      }},
-    {"unticking the level ticks the sets",
+    {"level off ticks the sets",
      [](auto& f) { f.CkPoziom->SetChecked(false); },
      [](auto& f) {
          EXPECT_TRUE(f.CkKategoria->Checked());
          EXPECT_TRUE(f.CBKategoria->Enabled());
          EXPECT_FALSE(f.EPoziom->Enabled());
      }},
-    {"groups enable the instruction and the picture",
+    // Groups enable the instruction and the picture.
+    {"groups enable instruction",
      [](auto& f) { f.RBGrupy->Click(); },
      [](auto& f) {
          EXPECT_FALSE(f.RBPojedyncze->Checked());
@@ -235,7 +241,8 @@ const CouplingCase kCouplingCases[] = {
          EXPECT_TRUE(f.pictureBox->Enabled());
          EXPECT_TRUE(f.pictureBox->Checked());
      }},
-    {"single sentences again: no instruction, fixed picture, caption possible",
+    // Back to single sentences: no instruction, a fixed picture, the caption possible.
+    {"single sentences again",
      [](auto& f) {
          f.RBGrupy->Click();
          f.instructionBox->Click();
@@ -260,7 +267,8 @@ const CouplingCase kCouplingCases[] = {
          EXPECT_FALSE(f.pictureCaptionBox->Checked());
          EXPECT_FALSE(f.pictureCaptionBox->Enabled());
      }},
-    {"picture back, caption possible again but not ticked",
+    // The picture back: the caption possible again, but not ticked.
+    {"picture back, caption unticked",
      [](auto& f) {
          f.RBGrupy->Click();
          f.pictureCaptionBox->Click();
@@ -271,13 +279,13 @@ const CouplingCase kCouplingCases[] = {
          EXPECT_TRUE(f.pictureCaptionBox->Enabled());
          EXPECT_FALSE(f.pictureCaptionBox->Checked());
      }},
-    {"first syllable unticks the first letter",
+    {"syllable unticks letter",
      [](auto& f) { f.firstSyllableBox->Click(); },
      [](auto& f) {
          EXPECT_TRUE(f.firstSyllableBox->Checked());
          EXPECT_FALSE(f.CkLitera->Checked());
      }},
-    {"first letter unticks the first syllable",
+    {"letter unticks syllable",
      [](auto& f) {
          f.firstSyllableBox->Click();
          f.CkLitera->Click();
@@ -286,22 +294,25 @@ const CouplingCase kCouplingCases[] = {
          EXPECT_TRUE(f.CkLitera->Checked());
          EXPECT_FALSE(f.firstSyllableBox->Checked());
      }},
-    {"unticking the first letter leaves the syllable off",
+    // Unticking the first letter leaves the first syllable off.
+    {"letter off leaves syllable off",
      [](auto& f) { f.CkLitera->Click(); },
      [](auto& f) {
          EXPECT_FALSE(f.CkLitera->Checked());
          EXPECT_FALSE(f.firstSyllableBox->Checked());
      }},
-    {"spoken sentences enable the repetitions",
+    // Spoken sentences enable the count of repetitions.
+    {"spoken enables repetitions",
      [](auto& f) { f.CkPrezentacjaSluchowaZdan->Click(); },
      [](auto& f) { EXPECT_TRUE(f.CBLiczbaPowtorzen->Enabled()); }},
-    {"spoken sentences off disable them again",
+    {"spoken off disables them",
      [](auto& f) {
          f.CkPrezentacjaSluchowaZdan->Click();
          f.CkPrezentacjaSluchowaZdan->Click();
      },
      [](auto& f) { EXPECT_FALSE(f.CBLiczbaPowtorzen->Enabled()); }},
-    {"work mode buttons exclude each other but not the options",
+    // The work mode buttons exclude each other, but not the options.
+    {"work modes exclude each other",
      [](auto& f) { f.RBSamodzielny->Click(); },
      [](auto& f) {
          EXPECT_FALSE(f.RBNadzorowany->Checked());
@@ -575,6 +586,76 @@ TEST(PanelSettingsLink, SelectsTheFirstCategoryWhenNoneIs)
     form.CBKategoria->SetItemIndex(6);
     link.EnsureCategorySelected();
     EXPECT_EQ(link.Read().categoryIndex, 6);
+}
+
+} // namespace
+} // namespace sentara
+
+namespace sentara {
+namespace {
+
+// The names Tab visits from `first` on, with real Tab presses, until it
+// comes back to `first` (or 60 stops).
+std::vector<std::string> TabWalk(tk::TControl& first)
+{
+    std::vector<std::string> names;
+    first.SetFocus();
+    for (int i = 0; i < 60; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        tk::TControl* control = focused != nullptr ? tk::TControl::FromWidget(focused) : nullptr;
+        if (control == nullptr || (i > 0 && control == &first))
+            break;
+        names.push_back(control->Name());
+        tk::PressKey(control, tk::vk::Tab);
+    }
+    return names;
+}
+
+// Down the left column (basic settings, material, options), then the middle
+// one (hints, thresholds), then the right one (feedback, work mode, devices);
+// switched-off, hidden and read-only fields are passed over.
+const std::vector<std::string> kPanelTabOrder = {
+    "SentaraCkPoziom", "SentaraEPoziom", "SentaraECzasTreningu", "SentaraCkCzasReakcji",
+    "SentaraCBInfoPanel", "SentaraCBSzybkosc", "SentaraCkKategoria", "SentaraRBPojedyncze", "SentaraRBGrupy",
+    "SentaraCkLitera", "Sentara16", "Sentara19", "SentaraCkPrezentacjaSluchowaZdan",
+    "SentaraEPoziomWyzszy", "SentaraEPoziomNizszy", "SentaraCkInformacjaWzrokowa", "SentaraCkInformacjaSluchowa",
+    "SentaraCkInformacjaZmianyPoziomu", "SentaraRBNadzorowany", "SentaraRBSamodzielny", "SentaraCkKlawiatura", "SentaraCkPanel",
+    "SentaraCkMysz", "SentaraCkEkran",
+};
+
+TEST(TabOrder, DownEachColumnThenTheDialogButtons)
+{
+    TSentaraPanelForm form;
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    std::vector<std::string> expected = kPanelTabOrder;
+    expected.push_back(form.BAnuluj->Name());
+    expected.push_back(form.BZastosuj->Name());
+    EXPECT_EQ(TabWalk(*form.CkPoziom), expected);
+    // Controls switched on join in their places, those switched off leave.
+    form.CkCzasReakcji->Click();
+    form.CkKategoria->Click();  // the level edit goes off
+    auto at = [&](const char* name) { return std::find(expected.begin(), expected.end(), name); };
+    expected.erase(at("SentaraEPoziom"));
+    expected.insert(at("SentaraCkCzasReakcji") + 1, "SentaraECzasReakcji");
+    expected.insert(at("SentaraCkKategoria") + 1, "SentaraCBKategoria");
+    EXPECT_EQ(TabWalk(*form.CkPoziom), expected);
+    form.Hide();
+}
+
+// The host places the panel alone in a window of its own: the order holds.
+TEST(TabOrder, HoldsWhenThePanelIsEmbedded)
+{
+    TSentaraPanelForm form;
+    QWidget host;
+    host.resize(700, 400);
+    form.Panel_Sentara->SetParentWidget(&host);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    std::vector<std::string> walk = TabWalk(*form.CkPoziom);
+    EXPECT_EQ(walk, kPanelTabOrder);
+    host.hide();
+    form.Panel_Sentara->SetParent(&form);
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // The soak run: one exercise window runs many whole trainings in a row, each
 // with random settings and random answers (keys, clicks, pauses, skips,
 // replays, time-outs, Esc). After every training the results record must be
-// consistent in itself, and memory must not grow with the number of
-// trainings.
+// consistent in itself, and the heap in use must not grow with the number
+// of trainings.
 #include "training_driver.h"
 
+#include "soak_material.h"
 #include "support/params_text.h"
 
 #include "platform/text.h"
@@ -12,8 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <random>
 #include <set>
@@ -30,15 +32,11 @@ int TrainingCount()
     return count > 0 ? count : 50;
 }
 
-// Resident memory of this process in KiB.
-long ResidentKiB()
+// Bytes of heap the program holds: small blocks and mapped large ones.
+std::size_t HeapInUse()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return -1;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 // The pairs of a Props text; a malformed text fails the test.
@@ -47,29 +45,6 @@ std::map<std::string, std::string> ParseProps(const std::string& props)
     const auto pairs = ParseParamsText(props);
     EXPECT_TRUE(pairs.has_value()) << "Props is not a parameter text: " << props;
     return pairs.value_or(std::map<std::string, std::string>{});
-}
-
-// Three levels, each with six single sentences and three groups, so that
-// every combination of the random settings finds tasks and levels can move
-// both ways.
-std::string SoakMaterial()
-{
-    static const char* const nouns[] = {"kot", "pies", "dom", "ryba", "las", "most", "stół", "koń", "sok"};
-    std::string text;
-    for (int level = 1; level <= 3; ++level) {
-        text += "POZIOM " + std::to_string(level) + "\n";
-        for (int i = 0; i < 9; ++i) {
-            const std::string noun = nouns[i];
-            const std::string picture = noun + std::to_string(level);
-            const int sentences = i < 6 ? 1 : 2 + (i - 6);
-            text += (sentences == 1 ? "POJEDYNCZE 1 " : "CWICZENIE " + std::to_string(sentences) + " ") + picture +
-                    " / " + noun + "\n";
-            for (int n = 1; n <= sentences; ++n)
-                text += std::to_string(n) + ". Zdanie " + std::to_string(n) + " na poziomie " +
-                        std::to_string(level) + " to " + noun + ".\n";
-        }
-    }
-    return text;
 }
 
 using Random = std::mt19937;
@@ -180,11 +155,12 @@ TEST(Soak, RandomTrainingsInOneWindow)
 
     // The keys every Props text must carry: those of the first training.
     std::set<std::string> panelKeys;
-    // Memory is compared between an early training (once the caches have
-    // filled) and the last one.
-    const int reference = count >= 100 ? 50 : 10;
-    long residentAtReference = 0;
-    long residentAtEnd = 0;
+    // The heap in use is compared between an early training (once the
+    // caches have filled) and the last one. The driver's own records are
+    // dropped after every training, so what is compared is the window's.
+    const int reference = count >= 400 ? 200 : count / 2;
+    std::size_t heapAtReference = 0;
+    std::size_t heapAtEnd = 0;
     // What the trainings did, summed, so a run that stopped exercising the
     // window shows.
     int tasks = 0, timeOuts = 0, pauses = 0, replays = 0, breaks = 0;
@@ -192,9 +168,9 @@ TEST(Soak, RandomTrainingsInOneWindow)
         for (const std::string& setting : RandomSettings(random))
             driver.Set(setting);
         driver.SetSeed(static_cast<std::uint32_t>(random()));
-        const std::size_t before = driver.Callbacks().size();
+        driver.ForgetRecords();
         driver.Run(training, count, [&](TrainingDriver& d) { RandomTraining(d, random); });
-        ASSERT_EQ(driver.Callbacks().size(), before + 1) << "training " << training << ": one callback";
+        ASSERT_EQ(driver.Callbacks().size(), 1u) << "training " << training << ": one callback";
         const CallbackRecord& record = driver.Callbacks().back();
         EXPECT_EQ(record.totals.HostArg1, training);
         if (panelKeys.empty())
@@ -209,8 +185,8 @@ TEST(Soak, RandomTrainingsInOneWindow)
         if (::testing::Test::HasFailure())
             break;
         if (training == reference)
-            residentAtReference = ResidentKiB();
-        residentAtEnd = ResidentKiB();
+            heapAtReference = HeapInUse();
+        heapAtEnd = HeapInUse();
     }
     EXPECT_GT(panelKeys.size(), 30u);
     EXPECT_GT(tasks, count * 3);
@@ -220,20 +196,15 @@ TEST(Soak, RandomTrainingsInOneWindow)
     EXPECT_LT(breaks, count);
     std::printf("%d tasks, %d timed out, %d pauses, %d replays, %d trainings ended by Esc\n", tasks, timeOuts, pauses,
                 replays, breaks);
-    // Under AddressSanitizer freed memory is held back in quarantine, so the
-    // resident size grows by design; the leak checker watches memory there.
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr bool kResidentSizeMeaningful = false;
-#else
-    constexpr bool kResidentSizeMeaningful = true;
+    // Under AddressSanitizer the allocator is the sanitizer's, which
+    // mallinfo2 does not see; the leak checker watches memory there.
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LE(heapAtEnd, heapAtReference + (std::size_t(5) << 20))
+        << "heap in use " << heapAtReference << " bytes after " << reference << " trainings, " << heapAtEnd
+        << " after " << count;
 #endif
-    if (kResidentSizeMeaningful && count >= 2 * reference) {
-        EXPECT_LE(residentAtEnd - residentAtReference, 5 * 1024)
-            << "resident memory " << residentAtReference << " KiB after " << reference << " trainings, "
-            << residentAtEnd << " KiB after " << count;
-    }
-    std::printf("%d trainings; resident memory %ld KiB after %d, %ld KiB after %d\n", count, residentAtReference,
-                reference, residentAtEnd, count);
+    std::printf("%d trainings; heap in use %zu KiB after %d, %zu KiB after %d\n", count, heapAtReference / 1024,
+                reference, heapAtEnd / 1024, count);
 }
 
 } // namespace

@@ -7,11 +7,11 @@
 
 namespace sentara::testing {
 
-ToolRun RunSentara(const std::vector<std::string>& args)
+ToolRun RunProgram(const std::string& name, const std::vector<std::string>& args, const std::string& workingFolder)
 {
-    const QString tool = QCoreApplication::applicationDirPath() + "/sentara";
+    const QString tool = QCoreApplication::applicationDirPath() + "/" + QString::fromStdString(name);
     if (!QFileInfo::exists(tool)) {
-        ADD_FAILURE() << "build the sentara target first: " << tool.toStdString();
+        ADD_FAILURE() << "build the " << name << " target first: " << tool.toStdString();
         return {};
     }
     QStringList arguments;
@@ -19,9 +19,11 @@ ToolRun RunSentara(const std::vector<std::string>& args)
         arguments << QString::fromUtf8(arg.data(), static_cast<qsizetype>(arg.size()));
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
+    if (!workingFolder.empty())
+        process.setWorkingDirectory(QString::fromStdString(workingFolder));
     process.start(tool, arguments);
     if (!process.waitForFinished(60000)) {
-        ADD_FAILURE() << "sentara did not finish within a minute";
+        ADD_FAILURE() << name << " did not finish within a minute";
         process.kill();
         process.waitForFinished();
         return {};
@@ -31,6 +33,11 @@ ToolRun RunSentara(const std::vector<std::string>& args)
     run.out = process.readAllStandardOutput().toStdString();
     run.err = process.readAllStandardError().toStdString();
     return run;
+}
+
+ToolRun RunSentara(const std::vector<std::string>& args)
+{
+    return RunProgram("sentara", args);
 }
 
 } // namespace sentara::testing

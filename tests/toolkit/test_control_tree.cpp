@@ -53,7 +53,8 @@ T* Named(TControl* parent, const char* name)
     return control;
 }
 
-TEST(ControlTree, ChildrenListGraphicControlsFirstThenWindowedEachInOrderAdded)
+// Children list the graphic controls first, then the windowed ones, each in the order added.
+TEST(ControlTree, GraphicChildrenFirst)
 {
     TPanel root;
     Named<TEdit>(&root, "E1");

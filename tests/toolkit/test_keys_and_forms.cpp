@@ -132,6 +132,39 @@ TEST_F(KeyForm, HandlerCanSwallowAKey)
     EXPECT_EQ(downs.size(), 2u);
 }
 
+// Tab moves the focus one stop, in the order given, inside nested panels
+// too (the form sees the key first); a control that is no tab stop, or is
+// switched off, is passed over.
+TEST_F(KeyForm, TabGoesOneStopInTheGivenOrder)
+{
+    auto* panel = new TPanel(&form);
+    panel->SetBounds(0, 30, 200, 100);
+    std::vector<TEdit*> edits;
+    for (int i = 0; i < 4; ++i) {
+        edits.push_back(new TEdit(panel));
+        edits.back()->SetBounds(10 + 40 * i, 10, 30, 20);
+        edits.back()->SetName("E" + std::to_string(i));
+    }
+    edits[1]->SetTabStop(false);
+    EXPECT_FALSE(edits[1]->TabStop());
+    EXPECT_TRUE(edits[2]->TabStop());
+    TControl::SetTabOrder({edits[3], edits[2], edits[1], edits[0]});
+    edits[3]->SetFocus();
+    auto next = [] {
+        PressKey(TControl::FromWidget(QApplication::focusWidget()), vk::Tab);
+        TControl* focused = TControl::FromWidget(QApplication::focusWidget());
+        return focused != nullptr ? focused->Name() : std::string("?");
+    };
+    EXPECT_EQ(next(), "E2");
+    EXPECT_EQ(next(), "E0");
+    edits[3]->SetFocus();
+    edits[2]->SetEnabled(false);
+    EXPECT_EQ(next(), "E0");
+    // A click still gives the focus to a field without a tab stop.
+    edits[1]->SetFocus();
+    EXPECT_TRUE(edits[1]->Focused());
+}
+
 TEST_F(KeyForm, EnterClicksTheDefaultButtonAndEscTheCancelButton)
 {
     auto* apply = new TButton(&form);
@@ -204,20 +237,25 @@ TEST(Form, OnCloseCanRefuseAndAHandlerCanTakeTheResultBack)
 {
     TForm dialog;
     int asked = 0;
-    dialog.OnClose = [&](TCloseAction& action) {
-        if (++asked == 1)
-            action = TCloseAction::caNone;
-    };
     auto* ok = new TButton(&dialog);
     ok->SetModalResult(mrOk);
+    // Each click follows the step before it, whatever the machine's load:
+    // the second OK is clicked only once the first has been refused.
+    dialog.OnClose = [&](TCloseAction& action) {
+        if (++asked == 1) {
+            action = TCloseAction::caNone;
+            QTimer::singleShot(0, [&] { ok->Click(); }); // accepted
+        }
+    };
     auto* undecided = new TButton(&dialog);
     undecided->OnClick = [&] {
         dialog.SetModalResult(mrAbort);
         dialog.SetModalResult(mrNone); // changed its mind before returning
     };
-    QTimer::singleShot(0, [&] { undecided->Click(); });
-    QTimer::singleShot(5, [&] { ok->Click(); });  // refused by OnClose
-    QTimer::singleShot(10, [&] { ok->Click(); }); // accepted
+    QTimer::singleShot(0, [&] {
+        undecided->Click();
+        QTimer::singleShot(0, [&] { ok->Click(); }); // refused by OnClose
+    });
     EXPECT_EQ(dialog.ShowModal(), mrOk);
     EXPECT_EQ(asked, 2);
 }

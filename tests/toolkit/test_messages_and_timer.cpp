@@ -8,6 +8,13 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "toolkit/qt_translation.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +91,44 @@ void SpinUntil(Pred done, int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(1);
     }
+}
+
+// A host's translation of Qt that names Cancel in German.
+class HostTranslation : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        const bool cancel = QLatin1String(context) == QLatin1String("QPlatformTheme") &&
+                            QLatin1String(source) == QLatin1String("Cancel");
+        return cancel ? QStringLiteral("Abbrechen") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+QString CancelButtonText()
+{
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    return box.button(QMessageBox::Cancel)->text();
+}
+
+// Qt's own Polish texts come only when the host loaded no translation.
+TEST(QtTranslation, PolishButtonsUnlessTheHostTranslatedQt)
+{
+    {
+        HostTranslation host;
+        QCoreApplication::installTranslator(&host);
+        EXPECT_TRUE(InstallQtTranslation());
+        EXPECT_EQ(CancelButtonText(), "Abbrechen");
+        QCoreApplication::removeTranslator(&host);
+    }
+    ASSERT_EQ(CancelButtonText(), "Cancel");
+    EXPECT_TRUE(InstallQtTranslation());
+    EXPECT_EQ(CancelButtonText(), "Anuluj");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "OK");
+    // A second call adds nothing.
+    EXPECT_TRUE(InstallQtTranslation());
+    EXPECT_EQ(CancelButtonText(), "Anuluj");
 }
 
 TEST(Timer, DefaultsToOneSecondAndEnabled)

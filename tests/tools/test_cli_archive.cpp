@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 
 namespace sentara {
 namespace {
@@ -170,11 +172,30 @@ TEST_F(CliArchiveTest, ExtractToAFileIsWholeOrNothing)
     EXPECT_TRUE(blocked.err.starts_with("sentara: extract: ")) << blocked.err;
     EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1);
 
+    // A device or a FIFO is never replaced by a file; a link to a file
+    // gets the file written where it points.
+    // (A link to /dev/null stands for "-o /dev/stdout", which is one too.)
+    fs::create_symlink("/dev/null", work / "to-device");
+    const ToolRun device = Tool({"extract", Archive(), "fot\\żółw.jpg", "-o", (work / "to-device").string()});
+    EXPECT_EQ(device.status, 2);
+    EXPECT_NE(device.err.find("not a regular file (a device)"), std::string::npos) << device.err;
+    EXPECT_TRUE(fs::is_symlink(work / "to-device"));
+    ASSERT_EQ(mkfifo((work / "fifo").c_str(), 0600), 0);
+    const ToolRun pack = Tool({"pack", source.path().string(), (work / "fifo").string()});
+    EXPECT_EQ(pack.status, 2);
+    EXPECT_NE(pack.err.find("not a regular file (a FIFO)"), std::string::npos) << pack.err;
+    EXPECT_TRUE(fs::is_fifo(work / "fifo"));
+
     WriteBytes(out / "old.jpg", BytesOf("old"));
     const ToolRun replaced = Tool({"extract", Archive(), "fot\\żółw.jpg", "-o", (out / "old.jpg").string()});
     EXPECT_EQ(replaced.status, 0) << replaced.err;
     EXPECT_EQ(ReadBytes(out / "old.jpg"), JpegBytes(8, 8, 0xFF00FF00));
-    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 2);
+    fs::create_symlink(out / "old.jpg", out / "link.jpg");
+    const ToolRun linked = Tool({"extract", Archive(), "std\\puste", "-o", (out / "link.jpg").string()});
+    EXPECT_EQ(linked.status, 0) << linked.err;
+    EXPECT_TRUE(fs::is_symlink(out / "link.jpg"));
+    EXPECT_EQ(ReadBytes(out / "old.jpg"), Bytes{});
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 3);
 }
 
 } // namespace

@@ -18,8 +18,9 @@ public:
 };
 
 // The UTF-8 text as CP1250. A leading byte-order mark is dropped. Throws
-// MaterialError naming the first line that is not valid UTF-8 or holds a
-// character CP1250 does not have (nothing is replaced silently).
+// MaterialError naming the line and column (in characters, from 1) of the
+// first byte that is not UTF-8 or character CP1250 does not have: nothing is
+// replaced silently.
 std::string MaterialToCp1250(std::string_view utf8);
 
 struct LoadedMaterial {
@@ -27,9 +28,9 @@ struct LoadedMaterial {
     std::vector<std::string> messages;  // what the loader found wrong, UTF-8
 };
 
-// Reads CP1250 material exactly as the exercise will: the loader runs on a
-// temporary archive that holds only the material entry. Throws
-// MaterialError when the temporary archive cannot be made.
+// Reads CP1250 material exactly as the exercise will: the loader runs on an
+// archive in memory that holds only the material entry. Throws
+// MaterialError when that archive cannot be made.
 LoadedMaterial ReadMaterial(std::string_view cp1250);
 
 } // namespace sentara::pack

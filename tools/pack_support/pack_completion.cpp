@@ -29,7 +29,13 @@ int FindByName(const std::vector<ArchiveEntry>& entries, std::string_view cp1250
     return -1;
 }
 
-// Leaves exactly one CP1250 material entry in `entries` and returns its text.
+struct SpeechTask {
+    std::string entryName;
+    std::string text;
+};
+
+} // namespace
+
 std::string TakeMaterial(std::vector<ArchiveEntry>& entries, bool& converted)
 {
     const int cp1250 = FindByName(entries, kMaterialEntry);
@@ -45,19 +51,17 @@ std::string TakeMaterial(std::vector<ArchiveEntry>& entries, bool& converted)
         throw MaterialError(std::string("no material: expected ") + std::string(kMaterialEntry) +
                             " (Windows-1250) or " + kUtf8MaterialEntry + " (UTF-8)");
     ArchiveEntry& source = entries[static_cast<std::size_t>(utf8)];
-    const std::string text = MaterialToCp1250(std::string(source.data.begin(), source.data.end()));
+    std::string text;
+    try {
+        text = MaterialToCp1250(std::string(source.data.begin(), source.data.end()));
+    } catch (const MaterialError& error) {
+        throw MaterialError(std::string(kUtf8MaterialEntry) + ": " + error.what());
+    }
     source.name = std::string(kMaterialEntry);
     source.data.assign(text.begin(), text.end());
     converted = true;
     return text;
 }
-
-struct SpeechTask {
-    std::string entryName;
-    std::string text;
-};
-
-} // namespace
 
 CompletionReport CompletePack(std::vector<ArchiveEntry>& entries, const CompletionOptions& options)
 {
@@ -95,9 +99,10 @@ CompletionReport CompletePack(std::vector<ArchiveEntry>& entries, const Completi
         if (!missing(recording.entryName))
             continue;
         // A sentence whose gap stands first has nothing before it to say.
-        if (recording.spokenText.empty())
+        if (recording.spokenText.empty()) {
             add(recording.entryName, EncodeWav(Silence(0.3)));
-        else
+            ++report.recordingsSilent;
+        } else
             toSpeak.push_back({recording.entryName, recording.spokenText});
         ++report.recordingsSpoken;
     }
@@ -105,11 +110,14 @@ CompletionReport CompletePack(std::vector<ArchiveEntry>& entries, const Completi
         if (!missing(sound.entryName))
             continue;
         ++report.standardAdded;
-        if (sound.spokenText.empty())
+        if (sound.spokenText.empty()) {
             add(sound.entryName, EncodeWav(sound.tone));
-        else
+        } else {
             toSpeak.push_back({sound.entryName, sound.spokenText});
+            ++report.standardSpoken;
+        }
     }
+    report.textsSpoken = toSpeak.size();
 
     if (!toSpeak.empty()) {
         const Speaker speaker(options.speech, options.workFolder, options.cacheFolder);

@@ -30,12 +30,24 @@ struct CompletionReport {
     std::size_t levels = 0;
     std::size_t items = 0;
     std::size_t recordingsNeeded = 0;
-    std::size_t recordingsSpoken = 0;  // added by speaking now
+    std::size_t recordingsSpoken = 0;  // sentence recordings added now (spoken or silent)
+    std::size_t recordingsSilent = 0;  // of those, silence for a gap that stands first
     std::size_t standardAdded = 0;     // standard sounds and bitmaps added
+    std::size_t standardSpoken = 0;    // of those, sounds spoken
+    // Texts given to the synthesiser: the total the progress counts up to,
+    // recordingsSpoken - recordingsSilent + standardSpoken.
+    std::size_t textsSpoken = 0;
     bool materialConverted = false;    // material.txt became orv_Sentaraekst.txt
     std::vector<std::string> missingPictures;   // "fot\..." names, UTF-8
     std::vector<std::string> materialMessages;  // what the loader noted, UTF-8
 };
+
+// Leaves exactly one material entry in `entries`, "orv_Sentaraekst.txt" in
+// CP1250, and returns its text: "material.txt" (UTF-8, with or without a
+// byte-order mark) is converted and renamed, `converted` then set. Throws
+// MaterialError when there is no material, both are present, or the UTF-8
+// one cannot be converted (the message names the line and column).
+std::string TakeMaterial(std::vector<ArchiveEntry>& entries, bool& converted);
 
 // Completes `entries` in place (see the top of this file). The material is
 // "orv_Sentaraekst.txt", or "material.txt" in UTF-8, which is then replaced

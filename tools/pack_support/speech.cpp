@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,13 +37,30 @@ std::string HashHex(const std::string& text)
     return buffer;
 }
 
+// A new file only: a file or link already standing at the name is never
+// opened, so nothing planted can redirect the write.
 bool WriteBytes(const fs::path& path, const void* data, std::size_t size)
 {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    const bool ok = std::fwrite(data, 1, size, f) == size;
-    return std::fclose(f) == 0 && ok;
+    return WriteNewFile(path, std::string_view(static_cast<const char*>(data), size));
+}
+
+// Makes `folder` (mode 0700) when it is missing; an existing one must be a
+// real folder of this user that nobody else may write to, since the
+// synthesiser's files go there under names another user could guess.
+void EnsurePrivateFolder(const fs::path& folder, const char* what)
+{
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        throw SpeechError(std::string("cannot create the ") + what + " " + folder.string() + ": " +
+                          std::strerror(errno));
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0)
+        throw SpeechError(std::string("cannot use the ") + what + " " + folder.string() + ": " + std::strerror(errno));
+    if (!S_ISDIR(info.st_mode))
+        throw SpeechError(std::string("the ") + what + " " + folder.string() +
+                          " is not a folder (a link is not followed)");
+    if (info.st_uid != ::geteuid() || (info.st_mode & 022) != 0)
+        throw SpeechError(std::string("the ") + what + " " + folder.string() +
+                          " may be written by another user; use a folder of your own");
 }
 
 // A file name no other thread or process of this machine uses at the moment.
@@ -65,7 +83,8 @@ int Run(const std::vector<std::string>& arguments, const fs::path& errorFile)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, errorFile.c_str(),
+                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
     const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
@@ -95,15 +114,14 @@ std::string FirstLine(const std::string& text)
 Speaker::Speaker(SpeechSettings settings, fs::path workFolder, fs::path cacheFolder)
     : settings_(std::move(settings)), workFolder_(std::move(workFolder)), cacheFolder_(std::move(cacheFolder))
 {
+    // The cache first: the work folder may lie inside it.
     std::error_code error;
-    fs::create_directories(workFolder_, error);
-    if (!fs::is_directory(workFolder_))
-        throw SpeechError("cannot create the folder " + workFolder_.string());
     if (!cacheFolder_.empty()) {
         fs::create_directories(cacheFolder_, error);
         if (!fs::is_directory(cacheFolder_))
             throw SpeechError("cannot create the speech cache folder " + cacheFolder_.string());
     }
+    EnsurePrivateFolder(workFolder_, "work folder");
 }
 
 std::size_t Speaker::SynthesiserRuns() const

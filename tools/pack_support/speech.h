@@ -28,8 +28,9 @@ struct SpeechSettings {
 
 class Speaker {
 public:
-    // `workFolder` takes the synthesiser's temporary files and is created
-    // when missing. An empty `cacheFolder` turns the cache off.
+    // `workFolder` takes the synthesiser's temporary files; it is made (0700)
+    // when missing, and refused when it is a link or others may write to it.
+    // An empty `cacheFolder` turns the cache off.
     Speaker(SpeechSettings settings, std::filesystem::path workFolder,
             std::filesystem::path cacheFolder = {});
 

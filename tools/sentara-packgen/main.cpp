@@ -3,6 +3,7 @@
 //   sentara-packgen --material data/sample/material.txt
 //                   --pictures data/sample/pictures.txt
 //                   --stage DIR --cache DIR --out orv_Sentara.dat [--jobs N]
+#include "platform/runtime_folder.h"
 #include "progress_bar.h"
 #include "sample_pack.h"
 
@@ -30,6 +31,8 @@ int Fail(const std::string& message)
 
 int main(int argc, char** argv)
 {
+    // Qt wants a runtime folder; without one it warns on every start.
+    sentara::EnsureRuntimeFolder();
     std::map<std::string, std::string> options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -39,15 +42,16 @@ int main(int argc, char** argv)
         }
         if (!arg.starts_with("--") || i + 1 >= argc)
             return Fail("unexpected argument \"" + arg + "\"\n" + kUsage);
-        options[arg.substr(2)] = argv[++i];
+        if (!options.emplace(arg.substr(2), argv[++i]).second)
+            return Fail("option " + arg + " is given twice\n" + kUsage);
     }
-    for (const char* required : {"material", "pictures", "stage", "cache", "out"})
-        if (!options.count(required))
-            return Fail(std::string("missing --") + required + "\n" + kUsage);
     for (const auto& [name, value] : options)
         if (name != "material" && name != "pictures" && name != "stage" && name != "cache" && name != "out" &&
             name != "jobs")
             return Fail("unknown option --" + name + "\n" + kUsage);
+    for (const char* required : {"material", "pictures", "stage", "cache", "out"})
+        if (!options.count(required))
+            return Fail(std::string("missing --") + required + "\n" + kUsage);
 
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (options.count("jobs")) {

@@ -1,17 +1,20 @@
 // sentara-shots OUTDIR
 //
 // Builds the control panel in the layouts the exercise uses (2, 11, 12 and
-// 13, with the loudspeaker and the clock and without them) at 1024 x 768 and
+// 13, with the loudspeaker and the clock and without them) and in the
+// right-block ones it does not use (0, 1, 5 to 9) at 1024 x 768 and
 // 1920 x 1080, each along the bottom of a plain window that also holds the
 // framed picture, plus status-text variants and the tempo dialog, and saves
 // every one as a PNG in OUTDIR. The fixed bitmaps come from the sample
 // pack's drawings, in an archive written to a temporary folder.
+#include "platform/runtime_folder.h"
 #include "bitmap_file.h"
 #include "controls/control_panel.h"
 #include "controls/framed_picture.h"
 #include "controls/tempo_dialog.h"
 #include "platform/text.h"
 #include "resources/archive_writer.h"
+#include "private_temp_folder.h"
 #include "standard_resources.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
@@ -25,7 +28,9 @@
 #include <cstdio>
 #include <unistd.h>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <functional>
 #include <string>
 #include <vector>
@@ -134,8 +139,17 @@ bool ShootTempoDialog(const fs::path& out)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: sentara-shots OUTDIR\n");
+    // Qt wants a runtime folder; without one it warns on every start.
+    sentara::EnsureRuntimeFolder();
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("usage: sentara-shots OUTDIR\n");
+        return 0;
+    }
+    if (argc != 2 || (argv[1][0] == '-' && argv[1][1] != '\0')) {
+        std::fprintf(stderr, "sentara-shots: %s\nusage: sentara-shots OUTDIR\n",
+                     argc < 2    ? "missing OUTDIR"
+                     : argc > 2 ? "too many arguments"
+                                : (std::string("unknown option ") + argv[1]).c_str());
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -148,11 +162,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "sentara-shots: cannot make the folder %s\n", out.c_str());
         return 2;
     }
-    const fs::path temp = fs::temp_directory_path() / ("sentara-shots-" + std::to_string(::getpid()));
-    fs::create_directories(temp, error);
+    std::optional<pack::PrivateTempFolder> temp;
     fs::path archive;
     try {
-        archive = WriteBitmapArchive(temp);
+        temp.emplace("sentara-shots");
+        archive = WriteBitmapArchive(temp->path());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sentara-shots: cannot write the bitmap archive: %s\n", e.what());
         return 1;
@@ -165,13 +179,16 @@ int main(int argc, char** argv)
         {"layout13_both", 13, true, true, 80, 2, -1},  {"layout13_none", 13, false, false, 60, 1, -1},
         {"status_poprawic", 13, true, true, 80, 2, 3}, {"status_prawidlowe", 2, true, true, 40, 1, 4},
         {"status_dobrze", 11, true, false, 70, 2, 0},
+        // The right-block layouts, which the exercise does not use.
+        {"layout00_both", 0, true, true, 40, 2, -1},   {"layout01_both", 1, true, true, 40, 2, -1},
+        {"layout05_none", 5, false, false, 40, 2, -1}, {"layout06_both", 6, true, true, 40, 2, -1},
+        {"layout07_none", 7, false, false, 40, 2, -1}, {"layout08_both", 8, true, true, 50, 2, -1},
+        {"layout09_both", 9, true, true, 40, 2, -1},
     };
     bool ok = true;
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1920, 1080}})
         for (const Shot& shot : shots)
             ok = TakeShot(shot, width, height, archive, out) && ok;
     ok = ShootTempoDialog(out) && ok;
-
-    fs::remove_all(temp, error);
     return ok ? 0 : 1;
 }

@@ -7,10 +7,13 @@
 // the closing message. Without a size it runs itself once for 1024x768 and
 // once for 1920x1080: the screen size is fixed when the application starts.
 // The ticks are made here, one per step, on a clock that only moves then.
+#include "platform/runtime_folder.h"
 #include "bitmap_file.h"
 #include "exercise/exercise_states.h"
 #include "exercise/exercise_window.h"
 #include "pictures.h"
+#include "platform/files.h"
+#include "private_temp_folder.h"
 #include "platform/clock.h"
 #include "platform/sound_device.h"
 #include "platform/text.h"
@@ -25,14 +28,21 @@
 #include <QApplication>
 #include <QPixmap>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -280,59 +290,101 @@ bool ShootAll(const fs::path& archive, const fs::path& out, const std::string& s
     return ok;
 }
 
-// The offscreen platform reads its screen from a small configuration file.
+// The offscreen platform reads its screen from a small configuration file,
+// made new in the private temporary folder.
 fs::path ScreenConfig(const fs::path& folder, int width, int height)
 {
     const fs::path path = folder / ("screen-" + std::to_string(width) + "x" + std::to_string(height) + ".json");
-    std::ofstream(path) << "{ \"screens\": [ { \"name\": \"shots\", \"x\": 0, \"y\": 0, \"width\": " << width
-                        << ", \"height\": " << height << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, "
-                        << "\"dpr\": 1 } ] }\n";
+    const std::string text = "{ \"screens\": [ { \"name\": \"shots\", \"x\": 0, \"y\": 0, \"width\": " +
+                             std::to_string(width) + ", \"height\": " + std::to_string(height) +
+                             ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n";
+    if (!WriteNewFile(path, text))
+        throw std::runtime_error("cannot write " + path.string());
     return path;
+}
+
+// Runs this program again with the arguments as they are, no shell between
+// (a folder name holding "$(...)" or quotes is only a name). Its exit status,
+// or -1 when it could not be started or did not end normally.
+int RunSelf(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ);
+    if (started != 0) {
+        std::fprintf(stderr, "sentara-window-shots: cannot start itself again: %s\n", std::strerror(started));
+        return -1;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// "1024x768" with nothing before or after the two numbers.
+bool ParseSize(const char* text, int& width, int& height)
+{
+    int consumed = 0;
+    return std::sscanf(text, "%dx%d%n", &width, &height, &consumed) == 2 && text[consumed] == '\0' &&
+           width >= 320 && height >= 240 && width <= 16384 && height <= 16384;
+}
+
+int Usage(const char* problem)
+{
+    std::fprintf(stderr, "sentara-window-shots: %s\nusage: sentara-window-shots OUTDIR [WIDTHxHEIGHT]\n", problem);
+    return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: sentara-window-shots OUTDIR [WIDTHxHEIGHT]\n");
-        return 2;
+    // Qt wants a runtime folder; without one it warns on every start.
+    sentara::EnsureRuntimeFolder();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::printf("usage: sentara-window-shots OUTDIR [WIDTHxHEIGHT]\n");
+        return 0;
     }
-    const fs::path out = argv[1];
+    for (const std::string& arg : args)
+        if (arg.size() > 1 && arg[0] == '-')
+            return Usage(("unknown option " + arg).c_str());
+    if (args.size() != 1 && args.size() != 2)
+        return Usage(args.empty() ? "missing OUTDIR" : "too many arguments");
+    int width = 0;
+    int height = 0;
+    if (args.size() == 2 && !ParseSize(args[1].c_str(), width, height))
+        return Usage(("not a size: " + args[1]).c_str());
+
+    const fs::path out = args[0];
     std::error_code error;
     fs::create_directories(out, error);
     if (!fs::is_directory(out)) {
         std::fprintf(stderr, "sentara-window-shots: cannot make the folder %s\n", out.c_str());
         return 2;
     }
-    const fs::path temp = fs::temp_directory_path() / ("sentara-window-shots-" + std::to_string(::getpid()));
-    fs::create_directories(temp, error);
 
-    if (argc == 2) {
+    if (args.size() == 1) {
+        // The screen size is fixed when the application starts: one run per size.
         int failures = 0;
-        for (const char* size : {"1024x768", "1920x1080"}) {
-            const std::string command = std::string("\"") + argv[0] + "\" \"" + out.string() + "\" " + size;
-            failures += std::system(command.c_str()) != 0;
-        }
-        fs::remove_all(temp, error);
+        for (const char* size : {"1024x768", "1920x1080"})
+            failures += RunSelf({argv[0], out.string(), size}) != 0;
         return failures == 0 ? 0 : 1;
     }
 
-    int width = 0;
-    int height = 0;
-    if (std::sscanf(argv[2], "%dx%d", &width, &height) != 2 || width < 320 || height < 240) {
-        std::fprintf(stderr, "sentara-window-shots: not a size: %s\n", argv[2]);
-        return 2;
-    }
-    const std::string platform = "offscreen:configfile=" + ScreenConfig(temp, width, height).string();
-    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-    QApplication app(argc, argv);
     bool ok = false;
     try {
-        ok = ShootAll(WriteArchive(temp), out, argv[2]);
+        const pack::PrivateTempFolder temp("sentara-window-shots");
+        const std::string platform = "offscreen:configfile=" + ScreenConfig(temp.path(), width, height).string();
+        setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+        QApplication app(argc, argv);
+        ok = ShootAll(WriteArchive(temp.path()), out, args[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sentara-window-shots: %s\n", e.what());
     }
-    fs::remove_all(temp, error);
     return ok ? 0 : 1;
 }

@@ -28,6 +28,9 @@ std::optional<std::string> TakeOption(std::vector<std::string>& args, std::strin
     const std::string withValue = std::string(option) + "=";
     std::optional<std::string> value;
     for (std::size_t i = 0; i < args.size();) {
+        const bool matches = args[i] == option || args[i].starts_with(withValue);
+        if (matches && value)
+            throw UsageError("option " + std::string(option) + " is given twice");
         if (args[i] == option) {
             if (i + 1 >= args.size())
                 throw UsageError("option " + std::string(option) + " needs a value");
@@ -66,7 +69,7 @@ std::string Utf8(std::string_view cp1250)
     return Cp1250ToUtf8(cp1250);
 }
 
-std::string Escaped(std::string_view utf8)
+std::string Escaped(std::string_view utf8, KeepTabs keepTabs)
 {
     static const char hex[] = "0123456789abcdef";
     std::string out;
@@ -76,7 +79,7 @@ std::string Escaped(std::string_view utf8)
         if (byte == '\n') {
             out += "\\n";
         } else if (byte == '\t') {
-            out += "\\t";
+            out += keepTabs == KeepTabs::Yes ? "\t" : "\\t";
         } else if (byte == '\r') {
             out += "\\r";
         } else if (byte < 0x20 || byte == 0x7f) {

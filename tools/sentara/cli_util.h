@@ -54,7 +54,9 @@ std::string Utf8(std::string_view cp1250);
 // A UTF-8 text with its control characters written out ("\n", "\t", "\r",
 // "\x1b", and C1 controls as "\u0085"), so that a name from a file can
 // neither start a line of its own nor send commands to the terminal.
-std::string Escaped(std::string_view utf8);
+// Tabs may be kept for texts laid out with them (log lines).
+enum class KeepTabs { No, Yes };
+std::string Escaped(std::string_view utf8, KeepTabs keepTabs = KeepTabs::No);
 
 // One line "sentara: <command>: <text>" on standard error, escaped.
 void Warn(std::string_view text);
@@ -74,7 +76,9 @@ void WriteStdout(std::string_view text);
 
 // Writes bytes to a file beside the target and renames it over the target
 // once all is on disk, so a failure never leaves a partial file; CliError
-// with the step and the reason on failure.
+// with the step and the reason on failure. Only a regular file is replaced
+// (a link is followed to its file); a device such as /dev/stdout, a FIFO or
+// a folder is refused.
 void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // Opens an archive for a command. The commands work on the records that can

@@ -75,9 +75,8 @@ int Run(const std::vector<std::string>& arguments)
 
 const RegisterCommand registration{{
     "check",
-    "find what would go wrong in a training: missing pictures and recordings, resources that do not decode or "
-    "play, and material lines read otherwise than meant (exit status 0: none, or material warnings only; 1: "
-    "anything missing or damaged, or a material error; 2: usage, or an archive that cannot be read)",
+    "find what would go wrong in a training: missing or damaged pictures and recordings, mistakes in the "
+    "material (exit status 1 when a training would go wrong; material warnings alone leave 0)",
     "check ARCHIVE [--json | --log]  (--log: the module's own log message for the missing resources)",
     &Run,
 }};

@@ -19,7 +19,7 @@ int Run(const std::vector<std::string>& arguments)
     // A name CP1250 cannot hold cannot be in the archive either.
     const int index = FitsCp1250(args[1]) ? archive->FindEntry(Utf8ToCp1250(args[1])) : -1;
     if (index < 0) {
-        std::fprintf(stderr, "sentara: extract: no entry \"%s\" in %s\n", args[1].c_str(), args[0].c_str());
+        Warn("no entry \"" + args[1] + "\" in " + args[0]);
         return 1;
     }
     std::vector<std::uint8_t> bytes;

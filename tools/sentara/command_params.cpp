@@ -11,6 +11,7 @@
 #include "settings/sentara_panel_form.h"
 #include "toolkit/panel.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -58,8 +59,12 @@ Assignment SplitAssignment(const std::string& text)
 void SavePicture(const TSentaraPanelForm& form, const std::string& path)
 {
     const QImage picture = form.Panel_Sentara->Widget()->grab().toImage();
-    if (picture.isNull() || !picture.save(QString::fromStdString(path), "PNG"))
-        throw CliError("cannot write the picture " + path);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        throw CliError("cannot make the picture " + path);
+    // Whole or not at all, like every file the tool writes.
+    WriteFile(path, std::span(reinterpret_cast<const std::uint8_t*>(png.constData()), std::size_t(png.size())));
 }
 
 int Run(const std::vector<std::string>& arguments)

@@ -147,7 +147,7 @@ void Judge(CThisScenario& scenario, char answer)
 {
     scenario.task.IsCorrect = answer == 'c';
     scenario.task.TimedOut = answer == 't' ? 1 : 0;
-    scenario.AddResult(ResultOfTask(scenario.task, TimeOfDayNow(), scenario.settings.correctionsLimit,
+    scenario.AddResult(ResultOfTask(scenario.task, Now(), scenario.settings.correctionsLimit,
                                     scenario.settings.Poziom));
 }
 
@@ -297,7 +297,7 @@ std::string Text(const Outcome& outcome)
 int Run(const std::vector<std::string>& arguments)
 {
     const Options options = ParseOptions(arguments);
-    OpenArchive(options.archive);  // a missing or damaged archive stops here
+    OpenArchive(options.archive);  // an unreadable archive stops here; damage is said on stderr
 
     EnsureGuiApplication();
     const auto form = MakeOffscreenSettingsForm();

@@ -1,5 +1,6 @@
 // sentara: the command-line companion of the module. Dispatches to the
 // registered commands and turns their errors into "sentara: ..." lines.
+#include "platform/runtime_folder.h"
 #include "cli_util.h"
 #include "command.h"
 
@@ -23,7 +24,7 @@ void PrintToolHelp(std::FILE* out)
 {
     std::fprintf(out,
                  "usage: sentara COMMAND [ARGUMENTS]\n"
-                 "       sentara COMMAND --help\n\n"
+                 "       sentara COMMAND --help\n"
                  "       sentara --version\n\n"
                  "Texts on the command line and in the output are UTF-8.\n\n"
                  "Commands:\n");
@@ -43,6 +44,8 @@ bool IsHelp(const std::string& arg)
 {
     return arg == "--help" || arg == "-h";
 }
+
+const std::string kToolUsage = "(usage: sentara COMMAND [ARGUMENTS] | --help | --version)";
 
 bool IsVersion(const std::string& arg)
 {
@@ -83,24 +86,24 @@ const Command* FindCommand(std::string_view name)
 int Main(const std::vector<std::string>& arguments)
 {
     if (arguments.empty())
-        return Fail("no command given (try 'sentara --help')");
+        return Fail("no command given " + kToolUsage);
     if (IsHelp(arguments[0]) || arguments[0] == "help") {
         if (arguments.size() > 1)
-            return Fail("unexpected argument " + arguments[1] + " after " + arguments[0]);
+            return Fail("unexpected argument " + arguments[1] + " after " + arguments[0] + " " + kToolUsage);
         PrintToolHelp(stdout);
         return 0;
     }
     if (IsVersion(arguments[0])) {
         if (arguments.size() > 1)
-            return Fail("unexpected argument " + arguments[1] + " after " + arguments[0]);
+            return Fail("unexpected argument " + arguments[1] + " after " + arguments[0] + " " + kToolUsage);
         std::printf("sentara %s\n", SENTARA_VERSION);
         return 0;
     }
     if (arguments[0].starts_with("-"))
-        return Fail("unknown option " + arguments[0] + " (try 'sentara --help')");
+        return Fail("unknown option " + arguments[0] + " " + kToolUsage);
     const Command* command = FindCommand(arguments[0]);
     if (command == nullptr)
-        return Fail("unknown command '" + arguments[0] + "' (try 'sentara --help')");
+        return Fail("unknown command '" + arguments[0] + "' " + kToolUsage);
     std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     if (std::any_of(rest.begin(), rest.end(), IsHelp)) {
         PrintCommandHelp(*command);
@@ -120,5 +123,7 @@ int Main(const std::vector<std::string>& arguments)
 
 int main(int argc, char** argv)
 {
+    // Qt wants a runtime folder; without one it warns on every start.
+    sentara::EnsureRuntimeFolder();
     return sentara::cli::Main(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -1,8 +1,14 @@
 #include "pack_folder.h"
 
 #include "cli_util.h"
+#include "material_text.h"
+#include "model/material_check.h"
+#include "model/material_loader.h"
+#include "pack_completion.h"
+#include "platform/atomic_file.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "tts_recordings.h"
 
 #include <algorithm>
 #include <system_error>
@@ -33,13 +39,41 @@ bool SameFile(const fs::path& a, const fs::path& b)
     return !b.empty() && fs::equivalent(a, b, error);
 }
 
+bool HasEntry(const std::vector<ArchiveEntry>& entries, std::string_view cp1250Name)
+{
+    const std::string wanted = LowerCp1250(cp1250Name);
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const ArchiveEntry& e) { return LowerCp1250(e.name) == wanted; });
+}
+
+// The material in its CP1250 form; empty when the folder has none.
+std::string PrepareMaterial(std::vector<ArchiveEntry>& entries, const fs::path& source, bool& converted)
+{
+    if (!HasEntry(entries, kMaterialEntry) && !HasEntry(entries, pack::kUtf8MaterialEntry))
+        return {};
+    try {
+        return pack::TakeMaterial(entries, converted);
+    } catch (const pack::MaterialError& error) {
+        throw CliError(Shown(source) + ": " + error.what());
+    }
+}
+
+void ReportMaterial(const std::string& cp1250, bool converted)
+{
+    const std::string file = converted ? pack::kUtf8MaterialEntry : std::string(kMaterialEntry);
+    for (const MaterialFinding& finding : CheckMaterial(cp1250))
+        Warn(file + (finding.line > 0 ? " line " + std::to_string(finding.line) : std::string()) + ": " +
+             SeverityName(finding.severity) + ": " + finding.message);
+}
+
 } // namespace
 
 std::vector<ArchiveEntry> CollectFolder(const fs::path& source, const fs::path& exclude)
 {
     std::error_code error;
     if (!fs::is_directory(source, error))
-        throw CliError("the folder " + Shown(source) + " does not exist");
+        throw CliError(fs::exists(source, error) ? Shown(source) + " is not a folder"
+                                                 : "the folder " + Shown(source) + " does not exist");
     std::vector<fs::path> files;
     fs::recursive_directory_iterator it(source, error), end;
     for (; !error && it != end; it.increment(error))
@@ -64,19 +98,35 @@ std::vector<ArchiveEntry> CollectFolder(const fs::path& source, const fs::path& 
     return entries;
 }
 
-std::size_t WriteEntries(const std::vector<ArchiveEntry>& entries, const fs::path& output)
+std::size_t PackFolder(const fs::path& source, const fs::path& output, const PackOptions& options)
 {
+    std::vector<ArchiveEntry> entries = CollectFolder(source, output);
+    bool converted = false;
+    const std::string material = PrepareMaterial(entries, source, converted);
+    if (!material.empty() || HasEntry(entries, kMaterialEntry))
+        ReportMaterial(material, converted);
+    else if (!options.speak)
+        Warn("the folder holds no material (" + std::string(pack::kUtf8MaterialEntry) + " in UTF-8, or " +
+             std::string(kMaterialEntry) + " in Windows-1250); the module cannot train with this pack");
+
     try {
-        WriteArchive(entries, output);
+        ArchiveDirectoryBytes(entries);  // names the archive cannot hold, before any work
+    } catch (const ArchiveWriteError& error) {
+        throw CliError(error.what());
+    }
+    // Opened before anything is spoken: a folder that cannot be written
+    // should not cost a long speaking run first.
+    AtomicFileWriter writer(output);  // refuses a device, FIFO or folder there
+    if (!writer.Open())
+        throw CliError(writer.error());
+    if (options.speak)
+        CompleteWithSpeech(entries, source);
+    try {
+        WriteArchiveTo(entries, writer);
     } catch (const ArchiveWriteError& error) {
         throw CliError(error.what());
     }
     return entries.size();
-}
-
-std::size_t PackFolder(const fs::path& source, const fs::path& output, const PackOptions&)
-{
-    return WriteEntries(CollectFolder(source, output), output);
 }
 
 } // namespace sentara::cli

@@ -1,5 +1,7 @@
 // Building an archive from a folder: every file becomes one entry named by
-// its path relative to the folder, "\" between folders, in CP1250.
+// its path relative to the folder, "\" between folders, in CP1250. The
+// material a therapist edits, "material.txt" in UTF-8, goes in as the
+// module's "orv_Sentaraekst.txt" in CP1250.
 #pragma once
 
 #include "resources/archive_writer.h"
@@ -10,7 +12,9 @@
 namespace sentara::cli {
 
 struct PackOptions {
-    // Room for later options (spoken sentences and the like).
+    // Speak every recording the material needs but the folder lacks, and
+    // add the standard sounds and bitmaps the folder lacks.
+    bool speak = false;
 };
 
 // The entries for every regular file under `source`, sorted by name. Skips
@@ -19,13 +23,13 @@ struct PackOptions {
 // file cannot be read.
 std::vector<ArchiveEntry> CollectFolder(const std::filesystem::path& source, const std::filesystem::path& exclude);
 
-// Writes `entries` as the archive `output` and returns their number.
-// CliError with the writer's reason when the archive cannot be written.
-std::size_t WriteEntries(const std::vector<ArchiveEntry>& entries, const std::filesystem::path& output);
-
-// Collects `source` and writes the archive `output`; returns the number of
-// entries. CliError when the folder cannot be read or the archive cannot be
-// written.
+// Collects `source`, puts its material in the module's form, reports on
+// standard error what in the material a training would read otherwise than
+// meant, and writes the archive `output` (whole or not at all). Whether
+// `output` can be written is found out before anything is spoken. Returns
+// the number of entries written. CliError when the folder cannot be read,
+// the material cannot be converted (its line and column named), speaking
+// fails, or the archive cannot be written.
 std::size_t PackFolder(const std::filesystem::path& source, const std::filesystem::path& output,
                        const PackOptions& options);
 

@@ -3,52 +3,28 @@
 #include "cli_util.h"
 #include "material_text.h"
 #include "pack_completion.h"
-#include "pack_folder.h"
 #include "progress_bar.h"
 
-#include <unistd.h>
+#include "private_temp_folder.h"
 
-#include <cstdio>
+#include <optional>
 #include <thread>
 
 namespace sentara::cli {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The synthesiser's temporary files, removed again however the run ends.
-class WorkFolder {
-public:
-    WorkFolder()
-    {
-        std::error_code error;
-        path_ = fs::temp_directory_path(error) / ("sentara-tts-" + std::to_string(getpid()));
-    }
-    ~WorkFolder()
-    {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-void Warn(const std::string& text)
+void CompleteWithSpeech(std::vector<ArchiveEntry>& entries, const fs::path& source)
 {
-    std::fprintf(stderr, "sentara: pack: %s\n", text.c_str());
-}
-
-} // namespace
-
-std::size_t PackFolderWithSpeech(const fs::path& source, const fs::path& output)
-{
-    std::vector<ArchiveEntry> entries = CollectFolder(source, output);
-    const WorkFolder work;
+    // The synthesiser's temporary files.
+    std::optional<pack::PrivateTempFolder> work;
+    try {
+        work.emplace("sentara-tts");
+    } catch (const std::runtime_error& error) {
+        throw CliError(error.what());
+    }
     pack::CompletionOptions options;
-    options.workFolder = work.path();
+    options.workFolder = work->path();
     options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     pack::CompletionReport report;
     {
@@ -62,13 +38,15 @@ std::size_t PackFolderWithSpeech(const fs::path& source, const fs::path& output)
             throw CliError(error.what());
         }
     }
-    for (const std::string& message : report.materialMessages)
-        Warn(message);
     for (const std::string& picture : report.missingPictures)
         Warn("the material names the picture " + picture + ", which the folder lacks");
-    Warn("spoke " + std::to_string(report.recordingsSpoken) + " of " + std::to_string(report.recordingsNeeded) +
-         " recordings; added " + std::to_string(report.standardAdded) + " standard sounds and bitmaps");
-    return WriteEntries(entries, output);
+    const std::size_t sentences = report.recordingsSpoken - report.recordingsSilent;
+    Warn("spoke " + std::to_string(report.textsSpoken) + " texts (" + std::to_string(sentences) +
+         " sentence recordings, " + std::to_string(report.standardSpoken) + " standard sounds); the folder had " +
+         std::to_string(report.recordingsNeeded - report.recordingsSpoken) + " of the " +
+         std::to_string(report.recordingsNeeded) + " sentence recordings the material needs" +
+         (report.recordingsSilent > 0 ? ", " + std::to_string(report.recordingsSilent) + " are silence" : "") +
+         "; added " + std::to_string(report.standardAdded - report.standardSpoken) + " standard tones and bitmaps");
 }
 
 } // namespace sentara::cli

@@ -1,21 +1,23 @@
 // "sentara pack --tts": a pack from a folder whose recordings are not all
-// there yet. The folder holds the material ("orv_Sentaraekst.txt" in
-// Windows-1250, or "material.txt" in UTF-8) and whatever pictures and
-// recordings the therapist has; every recording the material needs but the
-// folder lacks is spoken with espeak-ng, and the standard sounds and
-// bitmaps the folder lacks are added. Nothing is written into the folder.
+// there yet. Every recording the material needs but the folder lacks is
+// spoken with espeak-ng, and the standard sounds and bitmaps the folder
+// lacks are added. Nothing is written into the folder; the synthesiser's
+// files go to a private temporary folder (mode 0700, a fresh name) that is
+// removed again however the run ends.
 #pragma once
 
-#include <cstddef>
+#include "resources/archive_writer.h"
+
 #include <filesystem>
+#include <vector>
 
 namespace sentara::cli {
 
-// Collects `source`, completes it and writes `output`; returns the number
-// of entries. Progress goes to stderr as a bar when stderr is a terminal,
-// and what is still missing (pictures, material lines the loader skipped)
-// as warnings. CliError when the folder has no usable material, speaking
-// fails, or the archive cannot be written.
-std::size_t PackFolderWithSpeech(const std::filesystem::path& source, const std::filesystem::path& output);
+// Completes `entries`, whose material is already in its CP1250 form.
+// Progress goes to stderr as a bar when stderr is a terminal; the pictures
+// still missing and a summary whose count of spoken texts is the bar's total
+// go to stderr as well. CliError when the material holds no item or
+// speaking fails; `entries` is unchanged then.
+void CompleteWithSpeech(std::vector<ArchiveEntry>& entries, const std::filesystem::path& source);
 
 } // namespace sentara::cli

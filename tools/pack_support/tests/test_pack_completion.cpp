@@ -65,7 +65,8 @@ protected:
     CompletionOptions options;
 };
 
-TEST_F(PackCompletion, Utf8MaterialBecomesTheModulesEntryAndEveryRecordingIsAdded)
+// The UTF-8 material becomes the module's entry, and every recording is added.
+TEST_F(PackCompletion, MaterialEntryAndEveryRecording)
 {
     std::vector<ArchiveEntry> entries = {Entry("material.txt", kMaterial), Entry("fot\\kot.jpg", "jpeg")};
     const CompletionReport report = CompletePack(entries, options);
@@ -97,6 +98,30 @@ TEST_F(PackCompletion, Utf8MaterialBecomesTheModulesEntryAndEveryRecordingIsAdde
     ASSERT_TRUE(DecodeWav(spoken->data, sound, error)) << error;
     EXPECT_EQ(sound.sampleRate, 22050);
     EXPECT_GT(sound.Seconds(), 0.8);
+}
+
+// The progress counts the texts the synthesiser speaks, and the report's
+// numbers add up to the same total, so a summary can agree with the bar.
+TEST_F(PackCompletion, ProgressAndReportCountTheSameTexts)
+{
+    std::size_t lastDone = 0, lastTotal = 0, calls = 0;
+    options.progress = [&](std::size_t done, std::size_t total) {
+        lastDone = done;
+        lastTotal = total;
+        ++calls;
+    };
+    std::vector<ArchiveEntry> entries = {
+        Entry("material.txt", "POZIOM OKRESLENIA\nPOJEDYNCZE 1 kot\n1. ... śpi na kanapie. kot\n"
+                              "POJEDYNCZE 1 pies\n1. W budzie mieszka pies.\n"),
+        Entry("wav\\W budzie mieszka pies_(Caly).wav", "RIFF own")};
+    const CompletionReport report = CompletePack(entries, options);
+    EXPECT_EQ(report.recordingsSpoken + 1, report.recordingsNeeded);  // one the folder had
+    EXPECT_EQ(report.recordingsSilent, 1u);  // "... śpi": nothing before the gap
+    EXPECT_GT(report.standardSpoken, 0u);
+    EXPECT_EQ(report.textsSpoken, report.recordingsSpoken - report.recordingsSilent + report.standardSpoken);
+    EXPECT_EQ(lastTotal, report.textsSpoken);
+    EXPECT_EQ(lastDone, report.textsSpoken);
+    EXPECT_EQ(calls, report.textsSpoken);
 }
 
 TEST_F(PackCompletion, WhatTheFolderBringsIsKept)

@@ -39,10 +39,12 @@ TEST(MaterialText, RefusesLinesWindows1250CannotHold)
         const char* text;
         const char* line;
     } cases[] = {
-        {"POZIOM 1\nkot\nżółw 🐢\n", "line 3"},
-        {"POZIOM 1\n\xFF\xFE\n", "line 2"},        // not UTF-8
-        {"Москва\n", "line 1"},                     // Cyrillic
-        {"POZIOM 1\nkot\xC5\n", "line 2"},          // a cut sequence
+        {"POZIOM 1\nkot\nżółw 🐢\n", "line 3, column 6: the character U+1F422"},
+        {"POZIOM 1\n\xFF\xFE\n", "line 2, column 1: the byte 0xFF is not UTF-8"},
+        {"Москва\n", "line 1, column 1: the character U+041C \"М\""},  // Cyrillic
+        {"POZIOM 1\nkot\xC5\n", "line 2, column 4: the byte 0xC5"},     // a cut sequence
+        {"\xEF\xBB\xBF" "ab\r\nc\xC0\x80\n", "line 2, column 2"},         // an overlong form, after a BOM
+        {"x\xED\xA0\x80\n", "line 1, column 2"},                       // a surrogate
     };
     for (const auto& c : cases) {
         try {

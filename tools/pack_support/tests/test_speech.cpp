@@ -79,6 +79,17 @@ TEST(Speech, CacheAnswersWithoutTheSynthesiser)
     EXPECT_THROW(Speaker(missing, work.path(), cache.path()).Speak("Piję gorącą herbatę."), SpeechError);
 }
 
+// A first build has neither folder yet, and the sample pack keeps its work
+// folder inside its cache.
+TEST(Speech, WorkFolderInsideANewCache)
+{
+    const TempFolder root;
+    const fs::path cache = root.path() / "speech-cache";
+    const Speaker speaker({}, cache / "work", cache);
+    EXPECT_TRUE(fs::is_directory(cache / "work"));
+    EXPECT_GT(speaker.Speak("kot").Seconds(), 0.2);
+}
+
 TEST(Speech, FailuresSayWhatWentWrong)
 {
     const TempFolder work;
@@ -101,6 +112,30 @@ TEST(Speech, FailuresSayWhatWentWrong)
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
         }
     }
+}
+
+// The synthesiser's files go into the work folder under names another user
+// could guess, so the folder must be this user's alone; a link in its place
+// is not followed.
+TEST(Speech, WorkFolderMustBePrivate)
+{
+    const TempFolder base;
+    fs::create_directories(base.path() / "elsewhere");
+    fs::create_directory_symlink(base.path() / "elsewhere", base.path() / "link");
+    fs::create_directories(base.path() / "shared");
+    fs::permissions(base.path() / "shared", fs::perms::all);
+    for (const char* name : {"link", "shared"}) {
+        try {
+            const Speaker speaker(SpeechSettings{}, base.path() / name);
+            ADD_FAILURE() << name << " was taken as a work folder";
+        } catch (const SpeechError& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(base.path() / "elsewhere"));
+
+    const Speaker speaker(SpeechSettings{}, base.path() / "fresh");
+    EXPECT_EQ(fs::status(base.path() / "fresh").permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
 TEST(Speech, SpeakAllKeepsTheOrderOfTheTexts)

@@ -1,0 +1,318 @@
+// The "Materiał" tab driven as the therapist uses it: open, pick an item,
+// type, jump from a finding; screenshots of it go to the build folder.
+#include "material_tab.h"
+#include "picture_crop_dialog.h"
+#include "recording_dialog.h"
+
+#include "platform/text.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QWheelEvent>
+#include <QPushButton>
+#include <QThread>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace sentara::editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+void SaveShot(QWidget& widget, const char* name)
+{
+    QDir().mkpath(QStringLiteral(EDITOR_SHOT_DIR));
+    widget.grab().save(QStringLiteral(EDITOR_SHOT_DIR "/%1.png").arg(QLatin1String(name)));
+}
+
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    emit edit->textEdited(text);
+}
+
+// Spoken texts the tab keeps go to a cache of the test's own.
+void UseTemporaryCache()
+{
+    struct Cache {
+        std::string path;
+        Cache()
+        {
+            std::string pattern = (fs::temp_directory_path() / "editor_cache_XXXXXX").string();
+            if (mkdtemp(pattern.data()) != nullptr)
+                path = pattern;
+        }
+        ~Cache()
+        {
+            std::error_code ignored;
+            if (!path.empty())
+                fs::remove_all(path, ignored);
+        }
+    };
+    static const Cache cache;
+    if (!cache.path.empty())
+        setenv("XDG_CACHE_HOME", cache.path.c_str(), 1);
+}
+
+class TabTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UseTemporaryCache();
+        tab_.SetQuiet(true);
+        tab_.resize(1280, 720);
+        tab_.show();
+    }
+    template <class T>
+    T* Find(const char* name)
+    {
+        T* widget = tab_.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    MaterialTab tab_{fs::path(SENTARA_BIN_DIR) / "orv_Sentara.dat"};
+};
+
+TEST_F(TabTest, TypingKeepsTheRulesAndShowsWhy)
+{
+    ASSERT_TRUE(tab_.OpenPack(fs::path(SENTARA_BIN_DIR) / "orv_Sentara.dat")) << tab_.lastMessage().toStdString();
+    tab_.Select(0, 0);
+    const std::string before = tab_.project()->document.Text();
+    auto* answer = Find<QLineEdit>("answer0");
+    auto* rule = Find<QLabel>("rule");
+    Type(answer, QStringLiteral("kot2"));
+    EXPECT_FALSE(rule->text().isEmpty());
+    EXPECT_EQ(tab_.project()->document.Text(), before);  // refused: nothing changed
+    SaveShot(tab_, "material_tab_refused");
+    Type(answer, QStringLiteral("pies"));
+    EXPECT_TRUE(rule->text().isEmpty()) << rule->text().toStdString();
+    EXPECT_EQ(tab_.project()->document.item(0, 0).sentences.at(0).answer, "pies");
+    // Emptying the mark field: the rule's full stop is stored at once and
+    // shown when she leaves the field, so "!" can be typed in between.
+    auto* after = Find<QLineEdit>("after0");
+    Type(after, QString());
+    EXPECT_EQ(after->text(), QString());
+    EXPECT_EQ(tab_.project()->document.item(0, 0).sentences.at(0).after, ".");
+    Type(after, QStringLiteral("!"));
+    EXPECT_EQ(tab_.project()->document.item(0, 0).sentences.at(0).after, "!");
+    Type(after, QString());
+    emit after->editingFinished();
+    EXPECT_EQ(after->text(), QStringLiteral("."));
+    SaveShot(tab_, "material_tab");
+    // The level line: OKRESLENIA puts the gap inside; back to an ordinary
+    // level is refused while a sentence has words after its gap.
+    tab_.Select(18, -1);
+    auto* words = Find<QLineEdit>("levelWords");
+    Type(words, QStringLiteral("OKRESLENIA"));
+    EXPECT_TRUE(tab_.project()->document.GapInside(18));
+    tab_.Select(22, -1);
+    Type(words, QStringLiteral("Ludzie"));  // a category: its position puts nothing inside
+    EXPECT_FALSE(tab_.project()->document.GapInside(22));
+    tab_.Select(30, -1);
+    const std::string words30 = tab_.project()->document.level(30).words;
+    Type(words, QStringLiteral("Okreslenia"));
+    EXPECT_EQ(tab_.project()->document.level(30).words, words30);
+    EXPECT_FALSE(Find<QLabel>("levelRule")->text().isEmpty());
+    SaveShot(tab_, "material_tab_level");
+}
+
+TEST_F(TabTest, FindingJumpsToItsItem)
+{
+    std::string pattern = (fs::temp_directory_path() / "editor_tab_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    std::ofstream(folder / "material.txt") << "POZIOM 1\nPOJEDYNCZE 1 kot\n1. Kot pije mleko.\n"
+                                              "POZIOM 2\nPOJEDYNCZE 1 pies\n1. Pies je kość.\n";
+    ASSERT_TRUE(tab_.OpenFolder(folder));
+    auto* findings = Find<QListWidget>("findings");
+    int row = -1;
+    for (int r = 0; r < findings->count(); ++r)
+        if (findings->item(r)->text().contains(QStringLiteral("pies.jpg")))
+            row = r;
+    ASSERT_GE(row, 0);
+    emit findings->itemActivated(findings->item(row));
+    EXPECT_EQ(Find<QLineEdit>("pictureName")->text(), QStringLiteral("pies"));
+    EXPECT_EQ(Find<QTreeWidget>("materialTree")->currentItem()->parent()->indexOfChild(
+                  Find<QTreeWidget>("materialTree")->currentItem()),
+              0);
+    SaveShot(tab_, "material_tab_findings");
+    // A missing recording selects its row.
+    for (int r = 0; r < findings->count(); ++r)
+        if (findings->item(r)->text().contains(QStringLiteral("Kot pije mleko_(Caly)")))
+            emit findings->itemActivated(findings->item(r));
+    auto* recordings = Find<QTreeWidget>("recordings");
+    ASSERT_NE(recordings->currentItem(), nullptr);
+    EXPECT_EQ(recordings->currentItem()->text(1), QStringLiteral("całe"));
+    EXPECT_EQ(Find<QLineEdit>("pictureName")->text(), QStringLiteral("kot"));
+    fs::remove_all(folder);
+}
+
+fs::path TempFolder()
+{
+    std::string pattern = (fs::temp_directory_path() / "editor_tab_XXXXXX").string();
+    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+    return pattern;
+}
+
+// A picture and an own recording made in the tab reach the saved pack, and
+// the recording is still her own when the pack is opened again.
+TEST_F(TabTest, PictureAndOwnRecordingReachThePack)
+{
+    const fs::path folder = TempFolder();
+    std::ofstream(folder / "material.txt") << "POZIOM 1\nPOJEDYNCZE 1 kot\n1. Kot pije mleko.\n";
+    QImage png(64, 48, QImage::Format_ARGB32);
+    png.fill(Qt::red);
+    ASSERT_TRUE(png.save(QString::fromStdString((folder / "kot.png").string())));
+    ASSERT_TRUE(tab_.OpenFolder(folder));
+    tab_.Select(0, 0);
+    EXPECT_EQ(tab_.RecordingRows(), (QStringList{QStringLiteral("1. Kot pije, | urwane | brak"),
+                                                 QStringLiteral("1. Kot pije mleko. | całe | brak")}));
+    ASSERT_TRUE(tab_.ImportPicture(folder / "kot.png"));
+    pack::WaveSound sound;
+    sound.samples.assign(2205, 1000);
+    tab_.StoreOwnRecording(0, RecordingForm::Whole, sound);
+    EXPECT_EQ(tab_.RecordingRows().at(1), QStringLiteral("1. Kot pije mleko. | całe | własne"));
+    EXPECT_FALSE(tab_.ImportPicture(folder / "material.txt"));  // not an image: told, nothing stored
+    EXPECT_TRUE(tab_.lastMessage().contains(QStringLiteral("Nie można odczytać obrazka")));
+    SaveShot(tab_, "material_tab_own_recording");
+
+    ASSERT_TRUE(tab_.SavePackTo(folder / "out.dat")) << tab_.lastMessage().toStdString();
+    EXPECT_FALSE(tab_.lastMessage().contains(QStringLiteral("paczkę w użyciu")));
+    const MaterialProject again = MaterialProject::OpenPack(folder / "out.dat");
+    const auto* jpeg = again.Entry("fot\\kot.jpg");
+    ASSERT_NE(jpeg, nullptr);
+    QImage stored;
+    ASSERT_TRUE(stored.loadFromData(jpeg->data(), static_cast<int>(jpeg->size()), "JPEG"));
+    EXPECT_EQ(stored.size(), QSize(512, 512));
+    EXPECT_EQ(again.OriginOf("wav\\Kot pije mleko_(Caly).wav"), RecordingOrigin::Own);
+    EXPECT_EQ(again.OriginOf("wav\\Kot pije_(Urwany).wav"), RecordingOrigin::Missing);
+    fs::remove_all(folder);
+}
+
+// Saving over the pack in use says when the exercise will read it; the
+// pack it replaced stays beside it.
+TEST(MaterialTabInUse, SavingThePackInUseSaysWhenItCounts)
+{
+    const fs::path folder = TempFolder();
+    std::ofstream(folder / "material.txt") << "POZIOM 1\nPOJEDYNCZE 1 kot\n1. Kot pije mleko.\n";
+    UseTemporaryCache();
+    MaterialTab tab(folder / "orv_Sentara.dat");
+    tab.SetQuiet(true);
+    ASSERT_TRUE(tab.OpenFolder(folder));
+    ASSERT_TRUE(tab.SavePackTo(folder / "orv_Sentara.dat"));
+    EXPECT_TRUE(tab.lastMessage().contains(QStringLiteral("Zapisano paczkę w użyciu")));
+    ASSERT_TRUE(tab.SavePackTo(folder / "orv_Sentara.dat"));
+    EXPECT_TRUE(fs::exists(folder / "orv_Sentara.dat.bak"));
+    fs::remove_all(folder);
+}
+
+TEST(EditorDialogs, CropStartsOnTheCentredSquare)
+{
+    QImage photo(800, 500, QImage::Format_RGB32);
+    photo.fill(QColor(0x80, 0xb0, 0xe0));
+    PictureCropDialog crop(photo);
+    crop.resize(520, 440);
+    crop.show();
+    SaveShot(crop, "crop_dialog");
+    EXPECT_EQ(crop.square(), QRect(150, 0, 500, 500));
+    // The wheel down makes it smaller around its centre; a drag moves it,
+    // never out of the image.
+    QWidget* view = crop.findChild<QWidget*>(QStringLiteral("cropView"));
+    ASSERT_NE(view, nullptr);
+    const QPointF centre(view->width() / 2.0, view->height() / 2.0);
+    QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+    EXPECT_EQ(crop.square().size(), QSize(475, 475));
+    QMouseEvent press(QEvent::MouseButtonPress, centre, view->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    const QPointF far = centre + QPointF(-1000, 0);
+    QMouseEvent move(QEvent::MouseMove, far, view->mapToGlobal(far), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    EXPECT_EQ(crop.square().left(), 0);
+    SaveShot(crop, "crop_dialog_moved");
+}
+
+// The recording dialog with SDL's disk driver as the microphone: the meter
+// moves while the tone plays, and what it keeps is the cleaned tone.
+TEST(EditorDialogs, RecordingDialogRecordsFromTheMicrophone)
+{
+    const fs::path input = fs::temp_directory_path() / ("editor_dialog_mic_" + std::to_string(getpid()) + ".raw");
+    std::vector<std::int16_t> samples(4410, 0);  // 0.2 s of silence, then 3 s of tone
+    for (int i = 0; i < 66150; ++i)
+        samples.push_back(static_cast<std::int16_t>(12000 * std::sin(i * 0.07)));
+    std::ofstream(input, std::ios::binary)
+        .write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILEIN", input.c_str(), 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "20", 1);
+
+    RecordingDialog dialog(QStringLiteral("Na kanapie śpi kot."));
+    dialog.resize(420, 220);
+    dialog.show();
+    SaveShot(dialog, "recording_dialog");
+    const bool started = dialog.StartRecording();
+    QProgressBar* meter = dialog.findChild<QProgressBar*>(QStringLiteral("meter"));
+    for (int wait = 0; started && wait < 400 && meter->value() <= 0; ++wait) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(5);
+    }
+    SaveShot(dialog, "recording_dialog_recording");
+    const int level = meter->value();
+    if (started)
+        dialog.StopRecording();
+    SaveShot(dialog, "recording_dialog_done");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    fs::remove(input);
+
+    ASSERT_TRUE(started);
+    EXPECT_GT(level, 20);
+    ASSERT_FALSE(dialog.recording().samples.empty());
+    // The leading silence is cut down to the margin kept before the sound.
+    const auto first = std::find_if(dialog.recording().samples.begin(), dialog.recording().samples.end(),
+                                    [](std::int16_t s) { return std::abs(int(s)) > 500; });
+    EXPECT_NEAR(static_cast<double>(first - dialog.recording().samples.begin()), 1764, 40);
+}
+
+// Changing a sentence leaves its old recording behind; the button clears it.
+TEST_F(TabTest, UnusedRecordingsAreRemovedOnRequest)
+{
+    const fs::path folder = TempFolder();
+    std::ofstream(folder / "material.txt") << "POZIOM 1\nPOJEDYNCZE 1 kot\n1. Kot pije mleko.\n";
+    fs::create_directories(folder / "wav");
+    std::ofstream(folder / "wav" / "Kot pije mleko_(Caly).wav") << "x";
+    ASSERT_TRUE(tab_.OpenFolder(folder));
+    auto* remove = Find<QPushButton>("removeUnused");
+    EXPECT_FALSE(remove->isEnabled());
+    tab_.Select(0, 0);
+    Type(Find<QLineEdit>("answer0"), QStringLiteral("wodę"));
+    ASSERT_TRUE(remove->isEnabled());
+    remove->click();
+    EXPECT_FALSE(tab_.project()->Has("wav\\Kot pije mleko_(Caly).wav"));
+    EXPECT_FALSE(remove->isEnabled());
+    fs::remove_all(folder);
+}
+
+TEST_F(TabTest, BadPackIsReportedAndNothingOpens)
+{
+    EXPECT_FALSE(tab_.OpenPack("/nonexistent/orv_Sentara.dat"));
+    EXPECT_TRUE(tab_.lastMessage().contains(QStringLiteral("Nie można otworzyć")));
+    EXPECT_EQ(tab_.project(), nullptr);
+}
+
+} // namespace
+} // namespace sentara::editor
