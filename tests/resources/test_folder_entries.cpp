@@ -3,7 +3,7 @@
 #include "resources/folder_entries.h"
 
 #include "platform/text.h"
-#include "support/temp_folder_test.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "material_text.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "support/temp_folder_test.h"
+#include "support/temp_folder.h"
 #include "support/tool_run.h"
 
 #include <gtest/gtest.h>

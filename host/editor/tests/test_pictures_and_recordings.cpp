@@ -7,7 +7,7 @@
 #include "recording_cleanup.h"
 #include "standard_entries.h"
 
-#include "support/temp_folder_test.h"
+#include "support/temp_folder.h"
 #include "support/tool_run.h"
 
 #include <QImage>
