@@ -123,19 +123,8 @@ MaterialProject MaterialProject::FromEntries(std::vector<StoredEntry> entries, c
     for (StoredEntry& entry : entries) {
         if (Key(entry.name) == kGeneratedList) {
             listed = true;
-            std::string text(entry.data.begin(), entry.data.end());
-            for (const std::string& line : [&] {
-                     std::vector<std::string> lines;
-                     std::size_t start = 0;
-                     while (start < text.size()) {
-                         const std::size_t end = text.find('\n', start);
-                         lines.push_back(text.substr(start, end - start));
-                         if (end == std::string::npos)
-                             break;
-                         start = end + 1;
-                     }
-                     return lines;
-                 }())
+            const std::string text(entry.data.begin(), entry.data.end());
+            for (const std::string_view line : SplitLines(text))
                 if (!line.empty() && FitsCp1250(line))
                     project.generated_.insert(Key(Utf8ToCp1250(line)));
             continue;

@@ -16,13 +16,8 @@ class LineScanner {
 public:
     explicit LineScanner(std::string_view utf8)
     {
-        while (!utf8.empty()) {
-            const std::size_t end = utf8.find('\n');
-            lines_.emplace_back(utf8.substr(0, end));
-            if (end == std::string_view::npos)
-                break;
-            utf8.remove_prefix(end + 1);
-        }
+        for (const std::string_view line : SplitLines(utf8))
+            lines_.emplace_back(line);
     }
 
     ReadResult Scan(const std::vector<std::string>& messages)
