@@ -121,6 +121,7 @@ void MainWindow::Connect()
     });
     connect(start_, &QPushButton::clicked, this, &MainWindow::StartTraining);
     connect(history_, &HistoryView::deleteRequested, this, &MainWindow::DeleteTraining);
+    connect(history_, &HistoryView::fileWritten, this, &MainWindow::Say);
     connect(patients_, &PatientList::deleteRequested, this, &MainWindow::DeletePatient);
     connect(trash_, &TrashView::restorePatientRequested, this, &MainWindow::RestorePatient);
     connect(trash_, &TrashView::restoreTrainingRequested, this, &MainWindow::RestoreTraining);
@@ -229,17 +230,25 @@ QWidget* MainWindow::BuildModulePage(ModuleLibrary& module)
 
 void MainWindow::AddModule(ModuleLibrary& module)
 {
-    auto* item = new QListWidgetItem(modules_);
+    new QListWidgetItem(modules_);
     moduleRows_.push_back(&module);
+    UpdateModuleItem(modules_->count() - 1);
+    settingsPages_->addWidget(BuildModulePage(module));
+}
+
+void MainWindow::UpdateModuleItem(int row)
+{
+    const ModuleLibrary& module = *moduleRows_[static_cast<std::size_t>(row)];
+    QListWidgetItem* item = modules_->item(row);
     // One name for the exercise everywhere: the title it gives itself.
     item->setText(module.ready() ? module.info().title : tr("%1 (niedostępne)").arg(module.info().title));
     if (module.ready()) {
+        item->setForeground(QBrush());
         item->setToolTip(QStringLiteral("%1\n%2").arg(module.info().category, module.path()));
     } else {
         item->setForeground(Qt::darkRed);
         item->setToolTip(module.path() + QLatin1Char('\n') + module.error());
     }
-    settingsPages_->addWidget(BuildModulePage(module));
 }
 
 void MainWindow::ReturnPanel(ModuleLibrary& module)
@@ -626,7 +635,7 @@ void MainWindow::ImportPackFrom(const QString& path)
     settingsPages_->removeWidget(old);
     old->deleteLater();
     settingsPages_->setCurrentIndex(row);
-    modules_->item(row)->setForeground(ready ? QBrush() : QBrush(Qt::darkRed));
+    UpdateModuleItem(row);
     // The new panel shows the picked patient's settings like the old one.
     ShowPatientSettings();
     UpdateStartButton();

@@ -104,6 +104,8 @@ private:
     QWidget* BuildLeftColumn();
     QWidget* BuildModulePage(ModuleLibrary& module);
     void AddModule(ModuleLibrary& module);
+    // The module's row in the list: its title, and why it is unavailable.
+    void UpdateModuleItem(int row);
     void ReturnPanel(ModuleLibrary& module);
     ModuleLibrary* currentModule() const;
     int currentModuleRow() const;

@@ -111,10 +111,11 @@ bool ModuleLibrary::Initialize(QApplication* application, QScreen* screen)
 
 void ModuleLibrary::SetCallback(ResultsCallback callback)
 {
-    if (!ready())
-        return;
+    // Kept for a module that starts later (Reinitialize), e.g. once its
+    // missing pack is installed.
     callback_ = callback;
-    functions_.setCallbackFunction(callback);
+    if (ready())
+        functions_.setCallbackFunction(callback);
 }
 
 bool ModuleLibrary::Reinitialize(QApplication* application, QScreen* screen)

@@ -49,7 +49,8 @@ public:
 
     // InitializeScriptForms. False with error() set when the module refuses.
     bool Initialize(QApplication* application, QScreen* screen);
-    // SetCallbackFunction; does nothing unless ready().
+    // SetCallbackFunction when ready(); a module that is not remembers the
+    // procedure and is given it when Reinitialize starts it.
     void SetCallback(ResultsCallback callback);
     // Finalises the module and initialises it again, so it reads its files
     // (its resource archive) anew; the callback set before is set again.

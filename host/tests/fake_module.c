@@ -9,7 +9,8 @@
  *
  * When FAKE_MODULE_LOG names a file, every call appends a line to it, so a
  * test can check the order in which the host called the module. While the
- * file FAKE_INIT_REFUSE_IF names exists, InitializeScriptForms fails.
+ * file FAKE_INIT_REFUSE_IF names exists, or the file FAKE_INIT_NEEDS names
+ * does not, InitializeScriptForms fails.
  */
 #include "sentara/plugin.h"
 
@@ -52,6 +53,15 @@ SENTARA_EXPORT int InitializeScriptForms(void* application, void* screen)
             fclose(marker);
             return -1;
         }
+    }
+    /* Like a module without its archive: fails while FAKE_INIT_NEEDS names
+       a file that is not there. */
+    const char* needed = getenv("FAKE_INIT_NEEDS");
+    if (needed != NULL) {
+        FILE* file = fopen(needed, "rb");
+        if (file == NULL)
+            return -1;
+        fclose(file);
     }
     initialized = 1;
     return 0;

@@ -25,7 +25,7 @@ TEST(CommandLine, ReadsEveryOption)
 
 // The demo stores its training in the database --db names, like the
 // desktop program does, instead of ignoring the option.
-TEST(CommandLine, DemoKeepsTheDatabaseOption)
+TEST(CommandLine, DemoKeepsDb)
 {
     const CommandLine line = ParseCommandLine({"--demo", "/out", "--db", "/data/t.sqlite"});
     EXPECT_TRUE(line.error.isEmpty()) << line.error.toStdString();

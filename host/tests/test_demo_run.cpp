@@ -160,7 +160,7 @@ TEST(DemoRun, HelpAndBadArguments)
 
 // Run from a plain shell or as root there is no runtime folder; the host
 // makes its own instead of Qt printing a warning about it.
-TEST(DemoRun, SaysNothingAboutAMissingRuntimeFolder)
+TEST(DemoRun, QuietWithoutRuntimeFolder)
 {
     QTemporaryDir out;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -172,7 +172,7 @@ TEST(DemoRun, SaysNothingAboutAMissingRuntimeFolder)
     EXPECT_FALSE(run.out.contains("XDG_RUNTIME_DIR")) << run.out.toStdString();
 }
 
-TEST(DemoRun, StoresInTheDatabaseGivenWithDb)
+TEST(DemoRun, StoresIntoDbOption)
 {
     QTemporaryDir out;
     const QString database = out.filePath("elsewhere/mine.sqlite");

@@ -1,5 +1,6 @@
 // What the history table, the chart and the PDF report make of stored
 // trainings.
+#include "dialog_answer.h"
 #include "history_view.h"
 #include "progress_chart.h"
 #include "training_report.h"
@@ -12,6 +13,8 @@
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QLineSeries>
 #include <QProcess>
 #include <QStandardPaths>
@@ -71,7 +74,7 @@ TEST(HistoryRow, SaysWhatTheRecordMeans)
     EXPECT_EQ(texts.size(), HistoryView::ColumnTitles().size());
 }
 
-TEST(HistoryRow, StartSettingLevelNoLevelAndCompletion)
+TEST(HistoryRow, StartLevelsAndCompletion)
 {
     struct Case {
         QString props;
@@ -97,7 +100,7 @@ TEST(HistoryRow, StartSettingLevelNoLevelAndCompletion)
     }
 }
 
-TEST(HistoryRow, ATrainingWithoutTasksIsKeptAndMarked)
+TEST(HistoryRow, WithoutTasksKeptAndMarked)
 {
     const QStringList texts = HistoryView::RowTexts(WithoutTasks(2, 1));
     EXPECT_EQ(texts[3], QStringLiteral("—"));
@@ -116,7 +119,8 @@ TEST(HistoryRow, ATrainingWithoutTasksIsKeptAndMarked)
     EXPECT_TRUE(table->horizontalHeaderItem(HistoryView::kScore)->toolTip().contains("−100"));
 }
 
-TEST(ProgressChart, PlotsPercentScoreAndLevelAtTheTrainingDates)
+// Percent correct, score and level per training, at its date.
+TEST(ProgressChart, PlotsAtTrainingDates)
 {
     ProgressChart chart;
     chart.SetTrainings({Training(1, 0, 5, 10), WithoutTasks(2, 1), Training(3, 7, 9, 10)});
@@ -140,7 +144,7 @@ TEST(ProgressChart, PlotsPercentScoreAndLevelAtTheTrainingDates)
 }
 
 // One training is a point inside the plot area, not on its edge.
-TEST(ProgressChart, ASingleTrainingLiesInsideTheAxes)
+TEST(ProgressChart, SingleTrainingInsideAxes)
 {
     ProgressChart chart;
     chart.SetTrainings({Training(1, 0, 5, 10)});
@@ -153,7 +157,7 @@ TEST(ProgressChart, ASingleTrainingLiesInsideTheAxes)
 }
 
 // The level axis's ticks fall on the grid lines of the value axis.
-TEST(ProgressChart, BothValueAxesShareOneGrid)
+TEST(ProgressChart, AxesShareOneGrid)
 {
     for (const std::int32_t highest : {1, 8, 9, 22, 31}) {
         StoredTraining t = Training(1, 0, 5, 10);
@@ -180,7 +184,9 @@ QString PdfText(const QString& pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-TEST(TrainingReport, ThePdfNamesThePatientThePeriodAndEveryTraining)
+// The PDF names the patient, the period and every training (read back with
+// pdftotext).
+TEST(TrainingReport, PdfTextReadBack)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (package poppler-utils) is not installed";
@@ -199,7 +205,29 @@ TEST(TrainingReport, ThePdfNamesThePatientThePeriodAndEveryTraining)
     EXPECT_TRUE(text.contains(QStringLiteral("2024-01-08 09:00"))) << text.toStdString();
 }
 
-TEST(TrainingReport, AnUnwritablePlaceIsReportedAndLeavesNoFile)
+// "Raport PDF…": the file chosen in the dialog is written, and the status
+// line is told where.
+TEST(TrainingReport, ButtonWritesChosenFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Anna - raport.pdf");
+    HistoryView view;
+    view.SetTrainings(QStringLiteral("Anna"), {Training(1, 0, 5, 10)});
+    QString said;
+    QObject::connect(&view, &HistoryView::fileWritten, [&](const QString& text) { said = text; });
+    testing::DialogAnswer<QFileDialog> answer([&](QFileDialog* dialog) {
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    view.findChild<QPushButton*>("pdfReport")->click();
+    ASSERT_TRUE(answer.seen());
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_EQ(said, QStringLiteral("Zapisano raport pacjenta Anna w pliku %1.").arg(path));
+}
+
+TEST(TrainingReport, UnwritablePlaceReported)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("no/such/folder/raport.pdf");

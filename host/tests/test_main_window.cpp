@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, StartRunsNextTrainingIntoHistory)
 
 // The status line is there before the first training, so a training's
 // message moves nothing a therapist is about to click.
-TEST_F(MainWindowTest, NothingMovesWhenTheFirstMessageArrives)
+TEST_F(MainWindowTest, StatusLineThereFromStart)
 {
     QApplication::processEvents();
     ASSERT_TRUE(window_->statusBar()->isVisible());
@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, NothingMovesWhenTheFirstMessageArrives)
 
 // Without a sound device the window says so once, after what the start
 // itself reports, and keeps a mark of it.
-TEST_F(MainWindowTest, NoSoundIsSaidOnceAtTheStart)
+TEST_F(MainWindowTest, NoSoundSaidOnce)
 {
     window_.reset();
     const QString notice = QStringLiteral("Nie znaleziono urządzenia dźwiękowego: ćwiczenie będzie działać bez dźwięku.");
@@ -170,7 +170,8 @@ TEST_F(MainWindowTest, RefusedTrainingShownAndKept)
     EXPECT_TRUE(window_->statusText().contains("nie zapisano")) << window_->statusText().toStdString();
 }
 
-TEST_F(MainWindowTest, ImportInstallsThePackKeepsTheOldOneAndStartsTheModuleAgain)
+// Import installs the pack, keeps the old one and starts the module again.
+TEST_F(MainWindowTest, ImportInstallsAndRestarts)
 {
     ASSERT_TRUE(QDir().mkpath(packFolder()));
     const QString target = QDir(packFolder()).filePath("orv_Fake.dat");
@@ -206,7 +207,7 @@ TEST_F(MainWindowTest, ImportInstallsThePackKeepsTheOldOneAndStartsTheModuleAgai
 
 // The check passed but the module will not start with the new pack: the
 // pack it worked with is put back and the module started with that.
-TEST_F(MainWindowTest, APackTheModuleRefusesGivesWayToThePreviousOne)
+TEST_F(MainWindowTest, RefusedPackGivesWay)
 {
     ASSERT_TRUE(QDir().mkpath(packFolder()));
     const QString target = QDir(packFolder()).filePath("orv_Fake.dat");
@@ -234,7 +235,52 @@ TEST_F(MainWindowTest, APackTheModuleRefusesGivesWayToThePreviousOne)
     EXPECT_EQ(store_.TrainingCount(anna_), 1);
 }
 
-TEST_F(MainWindowTest, AnUnusablePackCannotBeInstalled)
+// A module that could not start for want of its pack becomes usable once
+// a pack is imported.
+TEST_F(MainWindowTest, ImportedPackStartsModule)
+{
+    window_.reset();
+    catalog_.CloseAll();
+    ASSERT_TRUE(QDir().mkpath(packFolder()));
+    const QString target = QDir(packFolder()).filePath("orv_Fake.dat");
+    const QString chosen = dir_.filePath("chosen.dat");
+    testing::WriteSmallPack(chosen, true);
+    qputenv("FAKE_INIT_NEEDS", QFile::encodeName(target));
+    {
+        ModuleCatalog catalog;
+        catalog.LoadFrom({testing::FakeFolder("good")}, qobject_cast<QApplication*>(QCoreApplication::instance()),
+                         nullptr);
+        for (const auto& module : catalog.modules())
+            module->SetCallback(&ReceiveResults);
+        MainWindow window(catalog, store_, MainWindowPlaces{rescueFolder(), packFolder(), {}});
+        auto* modules = window.findChild<QListWidget*>("modules");
+        auto* start = window.findChild<QPushButton*>("start");
+        ASSERT_TRUE(modules->item(0)->text().contains("niedostępne"));
+        modules->setCurrentRow(0);
+        EXPECT_FALSE(start->isEnabled());
+
+        testing::DialogAnswer<PackImportDialog> answer(
+            [](PackImportDialog* dialog) { dialog->installButton()->click(); });
+        window.ImportPackFrom(chosen);
+        ASSERT_TRUE(answer.seen());
+        EXPECT_EQ(modules->item(0)->text(), QStringLiteral("Ćwiczenie próbne"));
+        EXPECT_TRUE(start->isEnabled());
+        // Its results reach the host: the procedure given before it could
+        // start was kept for it. (A box saying otherwise is closed and
+        // counted instead of waiting.)
+        MessageBoxWatch boxes(10);
+        boxes.Start();
+        start->click();
+        boxes.Stop();
+        EXPECT_TRUE(boxes.messages().isEmpty()) << boxes.messages().join('\n').toStdString();
+        EXPECT_EQ(store_.TrainingCount(anna_), 1);
+        window.ReturnPanels();
+        catalog.CloseAll();
+    }
+    qunsetenv("FAKE_INIT_NEEDS");
+}
+
+TEST_F(MainWindowTest, UnusablePackNotInstalled)
 {
     const QString chosen = dir_.filePath("broken.dat");
     {
@@ -253,7 +299,8 @@ TEST_F(MainWindowTest, AnUnusablePackCannotBeInstalled)
     EXPECT_TRUE(calls.calls().isEmpty());
 }
 
-TEST_F(MainWindowTest, TheKeyCardSitsBesideStartAndF1OpensTheFullList)
+// The key card sits beside Start; F1 opens the full list.
+TEST_F(MainWindowTest, KeyCardBesideStartAndF1)
 {
     auto* card = Child<KeyCard>("keyCard");
     ASSERT_NE(card, nullptr);
@@ -292,7 +339,8 @@ std::unique_ptr<testing::DialogAnswer<QMessageBox>> Answer(const QString& button
     });
 }
 
-TEST_F(MainWindowTest, DeletingATrainingAsksFirstAndCanBeUndone)
+// Deleting a training asks first, moves it to the bin and can be undone.
+TEST_F(MainWindowTest, DeleteTrainingAsksAndUndoes)
 {
     Child<QPushButton>("start")->click();
     Child<QPushButton>("start")->click();
@@ -344,7 +392,7 @@ TEST_F(MainWindowTest, DeletingATrainingAsksFirstAndCanBeUndone)
     EXPECT_FALSE(window_->canUndo());
 }
 
-TEST_F(MainWindowTest, ADeletedPatientComesBackFromTheBin)
+TEST_F(MainWindowTest, DeletedPatientRestored)
 {
     Child<QPushButton>("start")->click();
     ASSERT_TRUE(store_.AddPatient("Bartek"));
@@ -375,7 +423,7 @@ TEST_F(MainWindowTest, ADeletedPatientComesBackFromTheBin)
 
 // A training the database refused in an earlier run waits in the rescue
 // folder; at the start the window offers it, stores it and moves the file.
-TEST_F(MainWindowTest, RescuedTrainingsAreOfferedAndStored)
+TEST_F(MainWindowTest, RescuedTrainingsOffered)
 {
     TrainingRecord record;
     record.StartTime = 45292.375;

@@ -25,7 +25,8 @@ void WriteText(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-TEST(MaterialPack, ACompletePackIsUsableAndCounted)
+// A complete pack is usable; its levels and items are counted.
+TEST(MaterialPack, CompletePackCounted)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("pack.dat");
@@ -42,7 +43,7 @@ TEST(MaterialPack, ACompletePackIsUsableAndCounted)
 
 // Missing pictures and recordings do not stop a training; they are listed,
 // with the level and item they belong to, and the pack stays installable.
-TEST(MaterialPack, MissingResourcesAreListedByLevelAndItem)
+TEST(MaterialPack, MissingListedByItem)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("pack.dat");
@@ -59,7 +60,7 @@ TEST(MaterialPack, MissingResourcesAreListedByLevelAndItem)
 
 // A picture that does not decode and a material line that loses its item
 // are findings too, as `sentara check` reports them.
-TEST(MaterialPack, DamagedPicturesAndMaterialErrorsAreFindings)
+TEST(MaterialPack, DamagedAndMaterialFindings)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("pack.dat");
@@ -110,7 +111,7 @@ TEST(MaterialPack, UnusableFilesSayWhy)
     }
 }
 
-TEST(MaterialPack, InstallKeepsThePreviousPackAsBackup)
+TEST(MaterialPack, InstallKeepsBackup)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath("orv_Sentara.dat");
@@ -131,7 +132,7 @@ TEST(MaterialPack, InstallKeepsThePreviousPackAsBackup)
     EXPECT_EQ(ReadAll(target), "old pack");
 }
 
-TEST(MaterialPack, AFailedInstallLeavesThePackInUse)
+TEST(MaterialPack, FailedInstallKeepsPack)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath("new.dat");

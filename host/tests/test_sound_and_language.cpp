@@ -30,7 +30,7 @@ void Touch(const QString& path)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
 }
 
-TEST(SoundOutput, FindsAServerADeviceOrAChosenDriver)
+TEST(SoundOutput, FindsServerOrDevice)
 {
     QTemporaryDir dir;
     const QString runtime = dir.filePath("run");
@@ -74,7 +74,7 @@ TEST(SoundOutput, FindsAServerADeviceOrAChosenDriver)
     EXPECT_FALSE(SoundOutputAvailable(probe()));
 }
 
-TEST(SoundOutput, WithoutSoundTheModulesGetTheSilentDriverAndOneNotice)
+TEST(SoundOutput, SilentDriverAndNotice)
 {
     const QByteArray before = qgetenv("SDL_AUDIODRIVER");
     qunsetenv("SDL_AUDIODRIVER");
@@ -93,7 +93,7 @@ TEST(SoundOutput, WithoutSoundTheModulesGetTheSilentDriverAndOneNotice)
 }
 
 // Qt's standard buttons speak Polish once the translation is loaded.
-TEST(PolishUi, QtsOwnButtonsArePolish)
+TEST(PolishUi, QtButtonsPolish)
 {
     ASSERT_TRUE(UsePolish(*QCoreApplication::instance()).isEmpty())
         << "install qt6-translations-l10n for Qt's Polish texts";
