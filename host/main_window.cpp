@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "export_folder.h"
 #include "history_view.h"
 #include "key_card.h"
 #include "pack_box.h"
@@ -32,7 +33,6 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -588,11 +588,12 @@ void MainWindow::ReportSaveFailures(const QStringList& failures)
 
 void MainWindow::ChoosePack()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getOpenFileName(this, tr("Wybierz pakiet materiału"), folder,
+    const QString path = QFileDialog::getOpenFileName(this, tr("Wybierz pakiet materiału"), PackImportFolder(),
                                                       tr("Pakiety materiału (*.dat);;Wszystkie pliki (*)"));
-    if (!path.isEmpty())
-        ImportPackFrom(path);
+    if (path.isEmpty())
+        return;
+    RememberPackImportFolder(path);
+    ImportPackFrom(path);
 }
 
 void MainWindow::ImportPackFrom(const QString& path)
