@@ -140,6 +140,7 @@ void MainWindow::BuildTabs()
         places_.packFolder.isEmpty() ? QCoreApplication::applicationDirPath() : places_.packFolder;
     auto* material = new editor::MaterialTab(std::filesystem::path(QFile::encodeName(packFolder).toStdString()) /
                                              "orv_Sentara.dat");
+    material_ = material;
     material->SetTrialStarter([this](const std::filesystem::path& pack) {
         TryMaterial(this, catalog_, store_, patients_->current(), places_.rescueFolder, pack);
         RefreshHistory();
@@ -316,6 +317,7 @@ void MainWindow::UpdatePackBox()
     }
     // The window shows what the pack holds; the whole check runs on import.
     pack_->Show(InspectPack(PackPath(*module), false), !training_);
+    material_->SetPackInUse(std::filesystem::path(QFile::encodeName(PackPath(*module)).toStdString()));
 }
 
 void MainWindow::RefreshHistory()
@@ -620,11 +622,13 @@ void MainWindow::ImportPackFrom(const QString& path)
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     bool ready = module->Reinitialize(application, QGuiApplication::primaryScreen());
     QString note;
+    bool restored = false;
     if (!ready && !installed.backupPath.isEmpty()) {
         // The module refuses the new pack: the one it worked with comes back.
         QString error;
         if (RestorePackBackup(target, installed.backupPath, error)) {
             ready = module->Reinitialize(application, QGuiApplication::primaryScreen());
+            restored = true;
             note = tr("Moduł nie przyjął nowego pakietu; przywrócono poprzedni.");
         } else {
             note = error;
@@ -640,6 +644,8 @@ void MainWindow::ImportPackFrom(const QString& path)
     ShowPatientSettings();
     UpdateStartButton();
     UpdatePackBox();
+    if (!restored)
+        material_->PackInUseReplaced();
     if (!note.isEmpty()) {
         Say(note);
         QMessageBox::warning(this, tr("Importuj pakiet"), note);

@@ -3,6 +3,7 @@
 #include "fake_modules.h"
 #include "key_card.h"
 #include "main_window.h"
+#include "material_tab.h"
 #include "message_box_watch.h"
 #include "pack_fixture.h"
 #include "pack_import_dialog.h"
@@ -185,6 +186,14 @@ TEST_F(MainWindowTest, ImportInstallsAndRestarts)
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
 
+    // The "Materiał" tab shows the module's pack in use, the old one.
+    auto* material = Child<editor::MaterialTab>("materialTab");
+    ASSERT_NE(material, nullptr);
+    material->SetQuiet(true);
+    Child<QPushButton>("openInUse")->click();
+    ASSERT_NE(material->project(), nullptr) << material->lastMessage().toStdString();
+    const std::size_t oldEntries = material->project()->EntryNames().size();
+
     testing::CallLog calls;
     testing::DialogAnswer<PackImportDialog> answer([](PackImportDialog* dialog) {
         ASSERT_NE(dialog->installButton(), nullptr);
@@ -192,6 +201,8 @@ TEST_F(MainWindowTest, ImportInstallsAndRestarts)
     });
     window_->ImportPackFrom(chosen);
     ASSERT_TRUE(answer.seen());
+    // ... and the new one once it is installed.
+    EXPECT_GT(material->project()->EntryNames().size(), oldEntries);
 
     EXPECT_TRUE(InspectPack(target).complete());
     QFile backup(target + ".bak");
