@@ -125,9 +125,11 @@ void BM_JpegLoad_baseline(benchmark::State& state)
 {
     Bytes& jpeg = Data().jpeg;
     tjhandle handle = tjInitDecompress();
-    std::vector<unsigned char> pixels(1024 * 1024 * 3);
+    // Into the 32-bit pixels pictures are painted from, as LoadJpgEntry
+    // decodes.
+    std::vector<unsigned char> pixels(1024 * 1024 * 4);
     for (auto _ : state) {
-        tjDecompress2(handle, jpeg.data(), jpeg.size(), pixels.data(), 1024, 1024 * 3, 1024, TJPF_RGB, 0);
+        tjDecompress2(handle, jpeg.data(), jpeg.size(), pixels.data(), 1024, 1024 * 4, 1024, TJPF_BGRX, 0);
         benchmark::DoNotOptimize(pixels.data());
     }
     tjDestroy(handle);

@@ -6,19 +6,20 @@
 //                             line by line and split into words, nothing kept
 #include "model/material_loader.h"
 #include "resources/archive.h"
+#include "resources/archive_fixture.h"
 #include "resources/archive_writer.h"
 #include "resources/memistream.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
 using namespace sentara;
+using sentara::testing::TempFolder;
 
 constexpr int kItems = 10000;
 constexpr int kLevels = 26;
@@ -50,20 +51,13 @@ std::string GeneratedMaterial()
 
 struct Fixture {
     Fixture()
-        : path(std::filesystem::temp_directory_path()
-               / ("sentara-material-bench-" + std::to_string(getpid()) + ".dat"))
     {
         const std::string text = GeneratedMaterial();
-        WriteArchive({{std::string(kMaterialEntry), std::vector<std::uint8_t>(text.begin(), text.end())}}, path);
-        archive = std::make_unique<RESDATFILE>(path);
+        WriteArchive({{std::string(kMaterialEntry), std::vector<std::uint8_t>(text.begin(), text.end())}},
+                     folder / "bench.dat");
+        archive = std::make_unique<RESDATFILE>(folder / "bench.dat");
     }
-    ~Fixture()
-    {
-        archive.reset();
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-    }
-    std::filesystem::path path;
+    TempFolder folder;  // outlives the archive read from it
     std::unique_ptr<RESDATFILE> archive;
 };
 

@@ -3,7 +3,7 @@
 //                      archive into the framed picture of a 1920x1080 window
 //                      and painted (target: at most 1.3x) vs a bare
 //                      tjDecompress2 of the same bytes at the scale the
-//                      frame needs (one half)
+//                      frame needs (one half), into the same 32-bit pixels
 //   BM_JpegLoad4000x3000  for reference: a 12-megapixel photograph the same
 //                      way (decoded at a quarter); it should stay well
 //                      within 25 ms
@@ -121,9 +121,11 @@ void BM_JpegLoadPhoto_baseline(benchmark::State& state)
     const tjscalingfactor half{1, 2};
     const int width = TJSCALED(1920, half), height = TJSCALED(1080, half);
     tjhandle handle = tjInitDecompress();
-    std::vector<unsigned char> pixels(std::size_t(width) * height * 3);
+    // Into the 32-bit pixels the picture is painted from, as the viewer
+    // decodes: the difference is the viewer's own work.
+    std::vector<unsigned char> pixels(std::size_t(width) * height * 4);
     for (auto _ : state) {
-        tjDecompress2(handle, jpeg.data(), jpeg.size(), pixels.data(), width, width * 3, height, TJPF_RGB, 0);
+        tjDecompress2(handle, jpeg.data(), jpeg.size(), pixels.data(), width, width * 4, height, TJPF_BGRX, 0);
         benchmark::DoNotOptimize(pixels.data());
     }
     tjDestroy(handle);

@@ -14,18 +14,18 @@
 #include "model/resource_check.h"
 #include "model/resource_names.h"
 #include "resources/archive.h"
+#include "resources/archive_fixture.h"
 #include "resources/archive_writer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace sentara;
+using sentara::testing::TempFolder;
 
 constexpr int kItems = 30000;
 constexpr int kPerLevel = 300;
@@ -50,8 +50,6 @@ std::string GeneratedMaterial()
 
 struct Fixture {
     Fixture()
-        : path(std::filesystem::temp_directory_path()
-               / ("sentara-resource-check-bench-" + std::to_string(getpid()) + ".dat"))
     {
         const std::string text = GeneratedMaterial();
         std::vector<ArchiveEntry> entries{
@@ -62,8 +60,8 @@ struct Fixture {
             entries.push_back({"wav\\Kot numer " + number + " pije_(Urwany).wav", {2}});
             entries.push_back({"wav\\Kot numer " + number + " pije mleko_(Caly).wav", {3}});
         }
-        WriteArchive(entries, path);
-        archive = std::make_unique<RESDATFILE>(path);
+        WriteArchive(entries, folder / "bench.dat");
+        archive = std::make_unique<RESDATFILE>(folder / "bench.dat");
         LoadMaterial(*archive, levels, {});
         for (const CPoziom<CCwSentara>& level : levels) {
             for (const CCwSentara& item : level.Items()) {
@@ -75,13 +73,7 @@ struct Fixture {
             }
         }
     }
-    ~Fixture()
-    {
-        archive.reset();
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-    }
-    std::filesystem::path path;
+    TempFolder folder;  // outlives the archive read from it
     std::unique_ptr<RESDATFILE> archive;
     std::vector<CPoziom<CCwSentara>> levels;
     std::vector<std::string> names;

@@ -32,9 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace sentara;
     using namespace sentara::fuzz;
     QuietPlatform();
-    static MemoryFile file;
-    file.Write(ArchiveImage({{"std\\picture.bmp", {data, data + size}}}));
-    RESDATFILE archive(file.path());
+    RESDATFILE archive(OneEntryArchive("std\\picture.bmp", {data, size}));
     PictureHolder holder;
     const QImage first = Load(archive, holder).copy();
     holder.Drop();

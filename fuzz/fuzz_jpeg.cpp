@@ -67,9 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (header.ok && (long long)header.width * header.height > kLargestFuzzedPixels)
         return -1;  // not added to the corpus
 
-    static MemoryFile file;
-    file.Write(ArchiveImage({{"picture.jpg", {data, data + size}}}));
-    RESDATFILE archive(file.path());
+    RESDATFILE archive(OneEntryArchive("picture.jpg", input));
     PictureHolder holder;
     const QImage first = Load(archive, holder).copy();
     if (!first.isNull()) {

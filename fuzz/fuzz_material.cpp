@@ -130,9 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace sentara;
     using namespace sentara::fuzz;
     QuietPlatform();
-    static MemoryFile file;
-    file.Write(ArchiveImage({{std::string(kMaterialEntry), {data, data + size}}}));
-    const RESDATFILE archive(file.path());
+    const RESDATFILE archive(OneEntryArchive(std::string(kMaterialEntry), {data, size}));
     FUZZ_CHECK(archive.status() == 0 && archive.problem().empty());
 
     std::vector<std::string> log;

@@ -164,10 +164,12 @@ void HistoryView::Export()
     if (path.isEmpty())
         return;
     QString error;
-    if (!ExportTrainingsCsv(path, patientName_, trainings_, error))
+    if (!ExportTrainingsCsv(path, patientName_, trainings_, error)) {
         QMessageBox::critical(this, tr("Eksport treningów"), error);
-    else
-        RememberExportFolder(path);
+        return;
+    }
+    RememberExportFolder(path);
+    emit fileWritten(tr("Zapisano treningi pacjenta %1 w pliku %2.").arg(patientName_, QDir::toNativeSeparators(path)));
 }
 
 void HistoryView::Report()
@@ -178,10 +180,12 @@ void HistoryView::Report()
     if (path.isEmpty())
         return;
     QString error;
-    if (!WriteReport(path, error))
+    if (!WriteReport(path, error)) {
         QMessageBox::critical(this, tr("Raport PDF"), error);
-    else
-        RememberExportFolder(path);
+        return;
+    }
+    RememberExportFolder(path);
+    emit fileWritten(tr("Zapisano raport pacjenta %1 w pliku %2.").arg(patientName_, QDir::toNativeSeparators(path)));
 }
 
 } // namespace sentara::host

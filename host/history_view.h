@@ -46,6 +46,8 @@ public:
 signals:
     // The therapist asked to delete this training.
     void deleteRequested(const StoredTraining& training);
+    // A CSV or PDF file was written; `text` says which, for the status line.
+    void fileWritten(const QString& text);
 
 private:
     void Export();

@@ -121,6 +121,7 @@ void MainWindow::Connect()
     });
     connect(start_, &QPushButton::clicked, this, &MainWindow::StartTraining);
     connect(history_, &HistoryView::deleteRequested, this, &MainWindow::DeleteTraining);
+    connect(history_, &HistoryView::fileWritten, this, &MainWindow::Say);
     connect(patients_, &PatientList::deleteRequested, this, &MainWindow::DeletePatient);
     connect(trash_, &TrashView::restorePatientRequested, this, &MainWindow::RestorePatient);
     connect(trash_, &TrashView::restoreTrainingRequested, this, &MainWindow::RestoreTraining);

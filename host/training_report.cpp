@@ -116,7 +116,7 @@ QByteArray TrainingReportPdf(const QString& patientName, const std::vector<Store
                 .arg(withTasks);
     html += TableHtml(trainings);
     html += QStringLiteral("<p>%1</p>").arg(ScoreExplanation().toHtmlEscaped());
-    html += QStringLiteral("<p><img src='chart.png' width='960'></p>");
+    html += QStringLiteral("<p><img src='chart.png' width='900' height='420'></p>");
     document.setHtml(html);
 
     QByteArray bytes;

@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "resources/archive.h"
 #include "resources/archive_writer.h"
+#include "seeds/seed_folder.h"
 #include "seeds/target_seeds.h"
 #include "support/fuzz_support.h"
 
@@ -31,32 +32,6 @@ using Raw = std::vector<std::uint8_t>;
 // Entries other than the material keep this many bytes in a seed: their
 // content is not parsed by the reader, and short seeds run faster.
 constexpr std::size_t kKeptEntryBytes = 48;
-
-class SeedFolder {
-public:
-    SeedFolder(const std::filesystem::path& root, const std::string& target) : folder_(root / target)
-    {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-
-    void Add(const std::string& name, std::span<const std::uint8_t> bytes)
-    {
-        std::ofstream out(folder_ / name, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out)
-            throw std::runtime_error("cannot write " + (folder_ / name).string());
-        ++count_;
-    }
-    void Add(const std::string& name, std::string_view text) { Add(name, Bytes(text)); }
-
-    int count() const { return count_; }
-    const std::filesystem::path& path() const { return folder_; }
-
-private:
-    std::filesystem::path folder_;
-    int count_ = 0;
-};
 
 std::string ReadFile(const std::filesystem::path& path)
 {
@@ -287,19 +262,7 @@ void Cp1250Seeds(SeedFolder& seeds, const std::string& utf8Material)
                                                  "f\xFF\xFE" "g\xE2\x82"));
     seeds.Add("outside_cp1250", std::string_view("日本 ж 😀 ß µ ÿ"));
     // The sample material line by line in UTF-8, a few lines per seed.
-    std::istringstream lines(utf8Material);
-    std::string line, chunk;
-    int n = 0, inChunk = 0;
-    while (std::getline(lines, line)) {
-        chunk += line + "\n";
-        if (++inChunk == 40) {
-            seeds.Add("sample_" + std::to_string(n++), chunk);
-            chunk.clear();
-            inChunk = 0;
-        }
-    }
-    if (!chunk.empty())
-        seeds.Add("sample_" + std::to_string(n), chunk);
+    AddInChunksOfLines(seeds, utf8Material);
 }
 
 int Run(const std::filesystem::path& materialPath, const std::string& archiveArg, const std::filesystem::path& out)
@@ -331,7 +294,7 @@ int Run(const std::filesystem::path& materialPath, const std::string& archiveArg
     std::cout << "make_seeds: archive seeds from " << (havePack ? archiveArg : "the sample material (no built pack)")
               << "\n";
     for (const SeedFolder* folder : {&archive, &material, &hints, &cp1250})
-        std::cout << "  " << folder->path().string() << ": " << folder->count() << " files\n";
+        folder->Report();
     WriteMediaAndHostSeeds(out, utf8Material);
     return 0;
 }

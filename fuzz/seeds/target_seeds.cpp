@@ -1,6 +1,7 @@
 #include "seeds/target_seeds.h"
 
 #include "seeds/media_seeds.h"
+#include "seeds/seed_folder.h"
 #include "sentara/plugin.h"
 
 #include <turbojpeg.h>
@@ -9,11 +10,7 @@
 
 #include <cstddef>
 #include <cstring>
-#include <fstream>
-#include <iostream>
 #include <span>
-#include <sstream>
-#include <stdexcept>
 #include <vector>
 
 namespace sentara::fuzz {
@@ -21,31 +18,11 @@ namespace {
 
 using Raw = std::vector<std::uint8_t>;
 
-class Folder {
+// Tells its count when the target's seeds are written.
+class Folder : public SeedFolder {
 public:
-    Folder(const std::filesystem::path& root, const std::string& target) : folder_(root / target)
-    {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    ~Folder() { std::cout << "  " << folder_.string() << ": " << count_ << " files\n"; }
-
-    void Add(const std::string& name, std::span<const std::uint8_t> bytes)
-    {
-        std::ofstream out(folder_ / name, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out)
-            throw std::runtime_error("cannot write " + (folder_ / name).string());
-        ++count_;
-    }
-    void Add(const std::string& name, std::string_view text)
-    {
-        Add(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    }
-
-private:
-    std::filesystem::path folder_;
-    int count_ = 0;
+    using SeedFolder::SeedFolder;
+    ~Folder() { Report(); }
 };
 
 Raw Cut(Raw bytes, std::size_t size)
@@ -159,19 +136,7 @@ void SettingsSeeds(const std::filesystem::path& out)
 void PackMaterialSeeds(const std::filesystem::path& out, const std::string& utf8Material)
 {
     Folder seeds(out, "fuzz_pack_material");
-    std::istringstream lines(utf8Material);
-    std::string line, chunk;
-    int n = 0, inChunk = 0;
-    while (std::getline(lines, line)) {
-        chunk += line + "\n";
-        if (++inChunk == 40) {
-            seeds.Add("sample_" + std::to_string(n++), chunk);
-            chunk.clear();
-            inChunk = 0;
-        }
-    }
-    if (!chunk.empty())
-        seeds.Add("sample_" + std::to_string(n), chunk);
+    AddInChunksOfLines(seeds, utf8Material);
     seeds.Add("bom", std::string_view("\xEF\xBB\xBFPOZIOM 1\nPOJEDYNCZE 1 żółw\n1. Tu jest żółw.\n"));
     seeds.Add("crlf", std::string_view("POZIOM 1\r\nPOJEDYNCZE 1 kot\r\n1. Kot – „mruczy”…\r\n"));
     seeds.Add("not_cp1250", std::string_view("POZIOM 1\nPOJEDYNCZE 1 kot\n1. Kot 日本.\n"));

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace sentara::fuzz {
 
@@ -58,6 +59,13 @@ std::vector<std::uint8_t> ArchiveImage(const std::vector<ArchiveEntry>& entries)
     for (const ArchiveEntry& entry : entries)
         image.insert(image.end(), entry.data.begin(), entry.data.end());
     return image;
+}
+
+const std::filesystem::path& OneEntryArchive(std::string name, std::span<const std::uint8_t> bytes)
+{
+    static MemoryFile file;
+    file.Write(ArchiveImage({{std::move(name), {bytes.begin(), bytes.end()}}}));
+    return file.path();
 }
 
 std::vector<std::uint8_t> Bytes(std::string_view text)

@@ -1,6 +1,6 @@
 // Shared pieces of the fuzz targets: a check that stops the run, a quiet
-// platform, an archive file held in memory and archive images built from
-// entries.
+// platform, an archive file held in memory, archive images built from
+// entries and one-entry archives in memory.
 #pragma once
 
 #include "resources/archive_writer.h"
@@ -47,6 +47,10 @@ private:
 
 // The bytes of a well-formed archive of these entries, directory first.
 std::vector<std::uint8_t> ArchiveImage(const std::vector<ArchiveEntry>& entries);
+
+// The path of a well-formed archive holding this one entry: a memory file
+// the process keeps, rewritten on every call.
+const std::filesystem::path& OneEntryArchive(std::string name, std::span<const std::uint8_t> bytes);
 
 std::vector<std::uint8_t> Bytes(std::string_view text);
 std::string_view Text(std::span<const std::uint8_t> bytes);

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "resources/archive.h"
 #include "resources/archive_writer.h"
+#include "resources/folder_entries.h"
 
 #include <algorithm>
 #include <system_error>
@@ -36,20 +37,6 @@ std::string LinesOf(const std::set<std::string>& names)
     for (const std::string& name : names)
         out += Cp1250ToUtf8(name) + "\n";
     return out;
-}
-
-// "fot/kot.jpg" -> "fot\kot.jpg" in CP1250.
-std::string EntryNameOf(const fs::path& relative)
-{
-    std::string utf8;
-    for (const fs::path& part : relative) {
-        if (!utf8.empty())
-            utf8 += '\\';
-        utf8 += part.string();
-    }
-    if (!FitsCp1250(utf8))
-        throw ProjectError("Nazwy pliku " + relative.string() + " nie da się zapisać w paczce (Windows-1250).");
-    return Utf8ToCp1250(utf8);
 }
 
 fs::path RelativePathOf(const std::string& cp1250Name)
@@ -138,19 +125,8 @@ MaterialProject MaterialProject::FromEntries(std::vector<StoredEntry> entries, c
     for (StoredEntry& entry : entries) {
         if (Key(entry.name) == kGeneratedList) {
             listed = true;
-            std::string text(entry.data.begin(), entry.data.end());
-            for (const std::string& line : [&] {
-                     std::vector<std::string> lines;
-                     std::size_t start = 0;
-                     while (start < text.size()) {
-                         const std::size_t end = text.find('\n', start);
-                         lines.push_back(text.substr(start, end - start));
-                         if (end == std::string::npos)
-                             break;
-                         start = end + 1;
-                     }
-                     return lines;
-                 }())
+            const std::string text(entry.data.begin(), entry.data.end());
+            for (const std::string_view line : SplitLines(text))
                 if (!line.empty() && FitsCp1250(line))
                     project.generated_.insert(Key(Utf8ToCp1250(line)));
             continue;
@@ -211,34 +187,46 @@ MaterialProject MaterialProject::OpenPack(const fs::path& pack)
     return FromEntries(std::move(entries), material, pack);
 }
 
+namespace {
+
+// The files of the folder, or a ProjectError saying in Polish what failed.
+std::vector<ArchiveEntry> FilesOfFolder(const fs::path& folder)
+{
+    try {
+        return ReadFolderEntries(folder);
+    } catch (const FolderEntriesError& error) {
+        using Kind = FolderEntriesError::Kind;
+        switch (error.kind()) {
+        case Kind::NoFolder:
+        case Kind::NotAFolder: throw ProjectError("Folder " + Shown(folder) + " nie istnieje.");
+        case Kind::FolderUnread:
+            throw ProjectError("Nie można odczytać folderu " + Shown(folder) + ".", error.detail());
+        case Kind::NameNotCp1250:
+            throw ProjectError("Nazwy pliku " + error.path().string()
+                               + " nie da się zapisać w paczce (Windows-1250).");
+        case Kind::FileUnread: break;
+        }
+        throw ProjectError("Nie można odczytać pliku " + Shown(error.path()) + ".");
+    }
+}
+
+} // namespace
+
 MaterialProject MaterialProject::OpenFolder(const fs::path& folder)
 {
-    std::error_code error;
-    if (!fs::is_directory(folder, error))
-        throw ProjectError("Folder " + Shown(folder) + " nie istnieje.");
     std::vector<StoredEntry> entries;
     std::string material;
     int materials = 0;
-    fs::recursive_directory_iterator it(folder, error), end;
-    for (; !error && it != end; it.increment(error)) {
-        if (!it->is_regular_file(error))
-            continue;
-        const fs::path relative = it->path().lexically_relative(folder);
-        std::string bytes;
-        if (!ReadWholeFile(it->path(), bytes))
-            throw ProjectError("Nie można odczytać pliku " + Shown(it->path()) + ".");
-        if (relative == kFolderMaterial || relative == std::string(kMaterialEntry)) {
-            material = relative == kFolderMaterial ? bytes : Cp1250ToUtf8(bytes);
+    for (ArchiveEntry& file : FilesOfFolder(folder)) {
+        const bool utf8Material = file.name == kFolderMaterial;
+        if (utf8Material || file.name == kMaterialEntry) {
+            const std::string bytes(file.data.begin(), file.data.end());
+            material = utf8Material ? bytes : Cp1250ToUtf8(bytes);
             ++materials;
             continue;
         }
-        StoredEntry entry;
-        entry.name = EntryNameOf(relative);
-        entry.data.assign(bytes.begin(), bytes.end());
-        entries.push_back(std::move(entry));
+        entries.push_back({std::move(file.name), std::move(file.data)});
     }
-    if (error)
-        throw ProjectError("Nie można odczytać folderu " + Shown(folder) + ".", error.message());
     if (materials == 0)
         throw ProjectError("W folderze " + Shown(folder) + " nie ma pliku material.txt.");
     if (materials > 1)

@@ -16,13 +16,8 @@ class LineScanner {
 public:
     explicit LineScanner(std::string_view utf8)
     {
-        while (!utf8.empty()) {
-            const std::size_t end = utf8.find('\n');
-            lines_.emplace_back(utf8.substr(0, end));
-            if (end == std::string_view::npos)
-                break;
-            utf8.remove_prefix(end + 1);
-        }
+        for (const std::string_view line : SplitLines(utf8))
+            lines_.emplace_back(line);
     }
 
     ReadResult Scan(const std::vector<std::string>& messages)
@@ -196,15 +191,13 @@ ReadResult ReadMaterialText(std::string_view utf8)
     if (utf8.starts_with("\xEF\xBB\xBF"))
         utf8.remove_prefix(3);
     // The same test the conversion makes, here to name the line in Polish.
-    std::size_t lineNumber = 1;
-    for (std::string_view rest = utf8; !rest.empty(); ++lineNumber) {
-        const std::size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
+    std::size_t lineNumber = 0;
+    for (const std::string_view line : SplitLines(utf8)) {
+        ++lineNumber;
         if (!FitsCp1250(line) || Cp1250ToUtf8(Utf8ToCp1250(line)) != line)
             throw MaterialReadError("Wiersz " + std::to_string(lineNumber)
                                     + " materiału zawiera znak, którego nie da się zapisać w Windows-1250, "
                                       "albo nie jest tekstem UTF-8.");
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
     pack::LoadedMaterial loaded;
     try {

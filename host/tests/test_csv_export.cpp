@@ -1,3 +1,4 @@
+#include "built_module.h"
 #include "csv_export.h"
 #include "panel_props.h"
 #include "settings_words.h"
@@ -7,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace sentara::host {
@@ -113,15 +113,13 @@ TEST(CsvExport, EverySettingOfTheExerciseHasWords)
 {
     const QStringList variants[] = {
         {},
-        {"--set", "SentaraCkKategoria=1", "--set", "SentaraCkPrezentacjaSluchowaZdan=1", "--set",
-         "SentaraRBSamodzielny=1", "--set", "SentaraCkCzasReakcji=1"},
+        {"SentaraCkKategoria=1", "SentaraCkPrezentacjaSluchowaZdan=1", "SentaraRBSamodzielny=1",
+         "SentaraCkCzasReakcji=1"},
     };
     for (const QStringList& sets : variants) {
-        QProcess tool;
-        tool.start(QStringLiteral(SENTARA_MODULE_DIR "/sentara"), QStringList{"params"} + sets);
-        ASSERT_TRUE(tool.waitForFinished(60000));
-        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-        const QString words = SettingsInWords(ParseProps(QString::fromUtf8(tool.readAllStandardOutput()).trimmed()));
+        const QString params = testing::SettingsToolParams(sets);
+        ASSERT_FALSE(params.isEmpty());
+        const QString words = SettingsInWords(ParseProps(params));
         EXPECT_FALSE(words.contains("Sentara")) << words.toStdString();
         EXPECT_TRUE(words.contains("Tempo: normalne")) << words.toStdString();
     }

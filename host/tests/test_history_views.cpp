@@ -1,5 +1,6 @@
 // What the history table, the chart and the PDF report make of stored
 // trainings.
+#include "dialog_answer.h"
 #include "history_view.h"
 #include "progress_chart.h"
 #include "training_report.h"
@@ -12,6 +13,8 @@
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QLineSeries>
 #include <QProcess>
 #include <QStandardPaths>
@@ -200,6 +203,28 @@ TEST(TrainingReport, PdfTextReadBack)
     EXPECT_TRUE(text.contains(QStringLiteral("Liczba treningów: 3 (z zadaniami: 2)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("bez zadań"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2024-01-08 09:00"))) << text.toStdString();
+}
+
+// "Raport PDF…": the file chosen in the dialog is written, and the status
+// line is told where.
+TEST(TrainingReport, ButtonWritesChosenFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Anna - raport.pdf");
+    HistoryView view;
+    view.SetTrainings(QStringLiteral("Anna"), {Training(1, 0, 5, 10)});
+    QString said;
+    QObject::connect(&view, &HistoryView::fileWritten, [&](const QString& text) { said = text; });
+    testing::DialogAnswer<QFileDialog> answer([&](QFileDialog* dialog) {
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    view.findChild<QPushButton*>("pdfReport")->click();
+    ASSERT_TRUE(answer.seen());
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_EQ(said, QStringLiteral("Zapisano raport pacjenta Anna w pliku %1.").arg(path));
 }
 
 TEST(TrainingReport, UnwritablePlaceReported)

@@ -1,5 +1,6 @@
 // A module's settings as "key=value; " text, put on its panel through the
 // panel's own controls, and kept per patient in the store.
+#include "built_module.h"
 #include "module_catalog.h"
 #include "panel_props.h"
 #include "patient_settings.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace sentara::host {
@@ -212,21 +212,13 @@ TEST(RealPanelProps, SameListAsTheSettingsTool)
     const QStringList sets = {"SentaraCkKategoria=1", "SentaraCBKategoria=Przedmioty różne",
                               "SentaraEPoziomWyzszy=70", "SentaraCkLitera=0", "SentaraCBSzybkosc=szybkie",
                               "SentaraECzasTreningu=15"};
-    QStringList arguments = {"params"};
-    for (const QString& set : sets)
-        arguments << "--set" << set;
-    QProcess tool;
-    tool.start(QStringLiteral(SENTARA_MODULE_DIR "/sentara"), arguments);
-    ASSERT_TRUE(tool.waitForFinished(60000));
-    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-    const PropsList expected = ParseProps(QString::fromUtf8(tool.readAllStandardOutput()).trimmed() + "; ");
+    const QString params = testing::SettingsToolParams(sets);
+    ASSERT_FALSE(params.isEmpty());
+    const PropsList expected = ParseProps(params + "; ");
     ASSERT_FALSE(expected.isEmpty());
 
     ModuleCatalog catalog;
-    ASSERT_EQ(catalog.LoadFrom({QStringLiteral(SENTARA_MODULE_DIR)},
-                               qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr),
-              1);
-    QWidget* panel = catalog.firstReady()->panel();
+    QWidget* panel = testing::LoadBuiltModulePanel(catalog);
     ASSERT_NE(panel, nullptr);
     PropsList wanted;
     for (const QString& set : sets)

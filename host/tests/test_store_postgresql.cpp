@@ -4,6 +4,7 @@
 #include "fake_modules.h"
 #include "postgres_server.h"
 #include "rescue_files.h"
+#include "sample_record.h"
 #include "training_saver.h"
 #include "training_store.h"
 
@@ -21,26 +22,7 @@
 namespace sentara::host {
 namespace {
 
-TrainingRecord Record(int seed)
-{
-    TrainingRecord r;
-    r.StartTime = 45292.375 + seed;
-    r.WorkTime = 600.0 / 86400.0;
-    r.PauseTime = 12.0 / 86400.0;
-    r.HostArg1 = 1;
-    r.HostArg2 = seed;
-    r.LevelStart = TrainingRecord::kNoLevel;
-    r.LevelStop = 3;
-    r.Correct = 8;
-    r.Incorrect = 2;
-    r.Total = 10;
-    r.Score = 41.666668F;  // floats must come back exactly
-    r.AvgReaction = 4.3333335F;
-    r.Props = QStringLiteral("SentaraCBKategoria=Przedmioty różne; SentaraEPoziom=%1; ").arg(seed);
-    r.Percent = 99.0;
-    r.UsrBreak = seed % 2 == 1;
-    return r;
-}
+using testing::SampleRecord;
 
 class PostgresStore : public ::testing::Test {
 protected:
@@ -86,11 +68,11 @@ TEST_F(PostgresStore, KeepsPatientsTrainingsAndSettings)
         EXPECT_GT(anna, 0);
         EXPECT_FALSE(store.AddPatient("Anna"));
         EXPECT_TRUE(store.error().contains("już istnieje")) << store.error().toStdString();
-        const auto first = store.AddTraining(anna, "Sentara", Record(1));
+        const auto first = store.AddTraining(anna, "Sentara", SampleRecord(1));
         ASSERT_TRUE(first) << store.error().toStdString();
         EXPECT_GT(first->id, 0);
         EXPECT_EQ(first->trainingNumber, 1);
-        ASSERT_TRUE(store.AddTraining(anna, "Sentara", Record(2)));
+        ASSERT_TRUE(store.AddTraining(anna, "Sentara", SampleRecord(2)));
         ASSERT_TRUE(store.SavePatientSettings(anna, "Sentara", "SentaraEPoziom=4; "));
         ASSERT_TRUE(store.DeleteTraining(first->id));
     }
@@ -99,13 +81,13 @@ TEST_F(PostgresStore, KeepsPatientsTrainingsAndSettings)
     ASSERT_TRUE(store.Open(address_)) << store.error().toStdString();
     EXPECT_EQ(*store.PatientSettings(anna, "Sentara"), "SentaraEPoziom=4; ");
     ASSERT_EQ(store.Trainings(anna).size(), 1U);
-    EXPECT_EQ(store.Trainings(anna)[0].record, Record(2));
+    EXPECT_EQ(store.Trainings(anna)[0].record, SampleRecord(2));
     ASSERT_EQ(store.DeletedTrainings(anna).size(), 1U);
     ASSERT_TRUE(store.RestoreTraining(store.DeletedTrainings(anna)[0].id));
     const std::vector<StoredTraining> both = store.Trainings(anna);
     ASSERT_EQ(both.size(), 2U);
     EXPECT_EQ(both[0].trainingNumber, 1);
-    EXPECT_EQ(both[0].record, Record(1));
+    EXPECT_EQ(both[0].record, SampleRecord(1));
     EXPECT_EQ(store.NextTrainingNumber(anna), 3);
     ASSERT_TRUE(store.DeletePatient(anna));
     EXPECT_TRUE(store.Patients().empty());
@@ -150,7 +132,7 @@ TEST_F(PostgresStore, ALostConnectionKeepsTheTrainingForLater)
     const qint64 anna = *store.AddPatient("Anna");
 
     server_->Kill();
-    const SaveOutcome outcome = SaveTrainings(store, {anna, 1, "Sentara", "Anna"}, {Record(5)}, rescue.path());
+    const SaveOutcome outcome = SaveTrainings(store, {anna, 1, "Sentara", "Anna"}, {SampleRecord(5)}, rescue.path());
     ASSERT_EQ(outcome.failures.size(), 1);
     EXPECT_TRUE(outcome.failures[0].contains("Brak połączenia z serwerem")) << outcome.failures[0].toStdString();
     ASSERT_EQ(outcome.rescued.size(), 1);
@@ -163,7 +145,7 @@ TEST_F(PostgresStore, ALostConnectionKeepsTheTrainingForLater)
     const RescueImport imported = ImportRescueFiles(store, scan, rescue.path());
     EXPECT_TRUE(imported.ok()) << imported.failures.join('\n').toStdString();
     ASSERT_EQ(store.Trainings(anna).size(), 1U);
-    EXPECT_EQ(store.Trainings(anna)[0].record, Record(5));
+    EXPECT_EQ(store.Trainings(anna)[0].record, SampleRecord(5));
 }
 
 TEST_F(PostgresStore, TheDemoStoresIntoTheServer)

@@ -1,6 +1,8 @@
 #include "training_saver.h"
 #include "training_store.h"
 
+#include "sample_record.h"
+
 #include "qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -15,33 +17,7 @@
 namespace sentara::host {
 namespace {
 
-TrainingRecord SampleRecord(int seed)
-{
-    TrainingRecord r;
-    r.StartTime = 45292.375 + seed;
-    r.WorkTime = 600.0 / 86400.0;
-    r.PauseTime = 12.0 / 86400.0;
-    r.HostArg1 = 1;
-    r.HostArg2 = seed;
-    r.LevelStart = TrainingRecord::kNoLevel;
-    r.LevelStop = 3 + seed;
-    r.Correct = 8;
-    r.Incorrect = 2;
-    r.Total = 10;
-    r.TimeExp = 1;
-    r.Pauses = 2;
-    r.Replays = 3;
-    r.Corrections = 0;
-    r.Score = 41.666668F;  // not a round number: floats must survive exactly
-    r.MinReaction = 1.0F;
-    r.MaxReaction = 17.0F;
-    r.AvgReaction = 4.3333335F;
-    r.Script = QString();
-    r.Props = QStringLiteral("SentaraCBKategoria=Przedmioty różne; SentaraECzasReakcji=60; ");
-    r.Percent = 99.0;
-    r.UsrBreak = seed % 2 == 1;
-    return r;
-}
+using testing::SampleRecord;
 
 // Runs raw SQL on a database file, outside the store.
 void RawSql(const QString& path, const QStringList& statements)

@@ -1,6 +1,7 @@
 // The main window with the real exercise module: picking a patient puts
 // that patient's settings on the module's panel, and they outlive the
 // window.
+#include "built_module.h"
 #include "main_window.h"
 #include "module_catalog.h"
 #include "panel_props.h"
@@ -22,10 +23,7 @@ TEST(WindowPatientSettings, EachPatientGetsOwnSettingsBack)
     QTemporaryDir dir;
     const QString database = dir.filePath("trainings.sqlite");
     ModuleCatalog catalog;
-    ASSERT_EQ(catalog.LoadFrom({QStringLiteral(SENTARA_MODULE_DIR)},
-                               qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr),
-              1);
-    QWidget* panel = catalog.firstReady()->panel();
+    QWidget* panel = testing::LoadBuiltModulePanel(catalog);
     ASSERT_NE(panel, nullptr);
     const QString defaultPace = PropsValue(ReadPanelProps(panel), "SentaraCBSzybkosc");
     ASSERT_NE(defaultPace, "szybkie");

@@ -17,21 +17,6 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kKeywords = {kLevelWord, kCategoryWord, kGroupWord, kSingleWord};
 
-// The text's lines as the loader reads them: split at line feeds, the last
-// one read even without a line feed, none after a final line feed.
-std::vector<std::string_view> LinesOf(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        lines.push_back(text.substr(0, end));
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
-
 // True when one insertion, deletion or replacement turns `a` into `b`.
 bool OneEditApart(std::string_view a, std::string_view b)
 {
@@ -72,7 +57,8 @@ std::string Quoted(std::string_view cp1250)
 
 class MaterialChecker {
 public:
-    explicit MaterialChecker(std::string_view text) : text_(text), lines_(LinesOf(text)) {}
+    // The lines as the loader reads them.
+    explicit MaterialChecker(std::string_view text) : text_(text), lines_(SplitLines(text)) {}
 
     std::vector<MaterialFinding> Run()
     {

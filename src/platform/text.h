@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sentara {
 
@@ -31,6 +32,11 @@ std::string Trim(std::string_view text);
 
 // Replaces every occurrence of `from` in `text` by `to`.
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
+// The lines of a text, split at line feeds (a carriage return stays with
+// its line). A last line without a line feed counts; a line feed at the very
+// end starts no further line, so "" and "\n" hold no line and one empty line.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 namespace literals {
 // "Błąd"_cp: a UTF-8 source literal as CP1250 bytes.

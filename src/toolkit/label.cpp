@@ -128,7 +128,7 @@ void TLabel::AdjustSize()
     measured_.font.AssignSilently(Font());
     measured_.text = CaptionText();
     measured_.flags = TextFlags();
-    const QFontMetrics metrics(Font().ToQFont());
+    const QFontMetrics metrics(font());
     // An empty caption still has the height of one line.
     const QString text = CaptionText().isEmpty() ? QStringLiteral(" ") : CaptionText();
     if (wordWrap_) {

@@ -167,6 +167,17 @@ TEST(TextHelpers, Trim)
     EXPECT_EQ(Trim("\xA0kot\xA0"), "\xA0kot\xA0");  // a CP1250 no-break space is a character
 }
 
+TEST(TextHelpers, SplitLines)
+{
+    using Lines = std::vector<std::string_view>;
+    EXPECT_EQ(SplitLines(""), Lines{});
+    EXPECT_EQ(SplitLines("\n"), Lines{""});
+    EXPECT_EQ(SplitLines("kot\npies"), (Lines{"kot", "pies"}));
+    EXPECT_EQ(SplitLines("kot\npies\n"), (Lines{"kot", "pies"}));  // no empty line after the last feed
+    EXPECT_EQ(SplitLines("kot\n\n\npies"), (Lines{"kot", "", "", "pies"}));
+    EXPECT_EQ(SplitLines("kot\r\npies\r"), (Lines{"kot\r", "pies\r"}));  // a carriage return stays
+}
+
 TEST(TextHelpers, ReplaceAll)
 {
     EXPECT_EQ(ReplaceAll("a; b; c", "; ", ";"), "a;b;c");

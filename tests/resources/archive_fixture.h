@@ -4,6 +4,7 @@
 #pragma once
 
 #include "resources/picture_target.h"
+#include "support/temp_folder.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -26,20 +27,6 @@ namespace sentara::testing {
 using Bytes = std::vector<std::uint8_t>;
 
 // Everything is inline, so any test program can include it.
-
-// A fresh folder under the system's temporary folder, removed at the end.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
 
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 Bytes ReadBytes(const std::filesystem::path& path);
@@ -82,20 +69,6 @@ public:
     const QImage& last() const { return pictures.back(); }
     std::vector<QImage> pictures;
 };
-
-inline TempFolder::TempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "sentara-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-}
-
-inline TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes)
 {

@@ -6,6 +6,7 @@
 #include "training_driver.h"
 
 #include "soak_material.h"
+#include "soak_run.h"
 #include "support/params_text.h"
 
 #include "platform/text.h"
@@ -13,9 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
-#include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
@@ -24,20 +22,6 @@
 
 namespace sentara::testing {
 namespace {
-
-int TrainingCount()
-{
-    const char* text = std::getenv("SENTARA_SOAK_TRAININGS");
-    const int count = text != nullptr ? std::atoi(text) : 50;
-    return count > 0 ? count : 50;
-}
-
-// Bytes of heap the program holds: small blocks and mapped large ones.
-std::size_t HeapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 
 // The pairs of a Props text; a malformed text fails the test.
 std::map<std::string, std::string> ParseProps(const std::string& props)
@@ -155,12 +139,9 @@ TEST(Soak, RandomTrainingsInOneWindow)
 
     // The keys every Props text must carry: those of the first training.
     std::set<std::string> panelKeys;
-    // The heap in use is compared between an early training (once the
-    // caches have filled) and the last one. The driver's own records are
-    // dropped after every training, so what is compared is the window's.
-    const int reference = count >= 400 ? 200 : count / 2;
-    std::size_t heapAtReference = 0;
-    std::size_t heapAtEnd = 0;
+    // The driver's own records are dropped after every training, so what
+    // the heap watch compares is the window's.
+    HeapWatch heap(count);
     // What the trainings did, summed, so a run that stopped exercising the
     // window shows.
     int tasks = 0, timeOuts = 0, pauses = 0, replays = 0, breaks = 0;
@@ -184,9 +165,7 @@ TEST(Soak, RandomTrainingsInOneWindow)
         breaks += record.totals.UsrBreak;
         if (::testing::Test::HasFailure())
             break;
-        if (training == reference)
-            heapAtReference = HeapInUse();
-        heapAtEnd = HeapInUse();
+        heap.After(training);
     }
     EXPECT_GT(panelKeys.size(), 30u);
     EXPECT_GT(tasks, count * 3);
@@ -196,15 +175,9 @@ TEST(Soak, RandomTrainingsInOneWindow)
     EXPECT_LT(breaks, count);
     std::printf("%d tasks, %d timed out, %d pauses, %d replays, %d trainings ended by Esc\n", tasks, timeOuts, pauses,
                 replays, breaks);
-    // Under AddressSanitizer the allocator is the sanitizer's, which
-    // mallinfo2 does not see; the leak checker watches memory there.
-#if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LE(heapAtEnd, heapAtReference + (std::size_t(5) << 20))
-        << "heap in use " << heapAtReference << " bytes after " << reference << " trainings, " << heapAtEnd
-        << " after " << count;
-#endif
-    std::printf("%d trainings; heap in use %zu KiB after %d, %zu KiB after %d\n", count, heapAtReference / 1024,
-                reference, heapAtEnd / 1024, count);
+    heap.ExpectNoGrowth();
+    std::printf("%d trainings; heap in use %zu KiB after %d, %zu KiB after %d\n", count, heap.atReferenceKiB(),
+                heap.reference(), heap.atEndKiB(), count);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "training_archive.h"
 
 #include "soak_material.h"
+#include "soak_run.h"
 
 #include "panel_settings.h"
 #include "results_relay.h"
@@ -35,30 +36,13 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
 
 namespace sentara::testing {
 namespace {
-
-int TrainingCount()
-{
-    const char* text = std::getenv("SENTARA_SOAK_TRAININGS");
-    const int count = text != nullptr ? std::atoi(text) : 50;
-    return count > 0 ? count : 50;
-}
-
-// Bytes of heap the program holds: small blocks and mapped large ones.
-std::size_t HeapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 
 // Plays nothing; a sound waited for moves the fake clock by its length.
 class ClockedSilence final : public SoundDevice {
@@ -232,7 +216,6 @@ protected:
 TEST_F(ExportsSoak, TrainingsThroughTheExportsAndTheStore)
 {
     const int count = TrainingCount();
-    const int reference = count >= 400 ? 200 : count / 2;
     Window window(static_cast<QWidget*>(GetExerFormAddress()));
     ASSERT_TRUE(window.found());
     auto* panel = static_cast<QWidget*>(GetPanelAddress());
@@ -243,7 +226,7 @@ TEST_F(ExportsSoak, TrainingsThroughTheExportsAndTheStore)
     ASSERT_GT(patient, 0) << store_.error().toStdString();
 
     Random random(20261231);
-    std::size_t heapAtReference = 0, heapAtEnd = 0;
+    HeapWatch heap(count);
     int tasks = 0, breaks = 0;
     for (int training = 1; training <= count; ++training) {
         ChooseSettings(panel, random);
@@ -259,20 +242,15 @@ TEST_F(ExportsSoak, TrainingsThroughTheExportsAndTheStore)
         breaks += received[0].UsrBreak ? 1 : 0;
         if (HasFailure())
             break;
-        if (training == reference)
-            heapAtReference = HeapInUse();
-        heapAtEnd = HeapInUse();
+        heap.After(training);
     }
     EXPECT_EQ(store_.TrainingCount(patient), count);
     // The trainings did work: tasks were answered, and not all were broken off.
     EXPECT_GT(tasks, count * 3);
     EXPECT_LT(breaks, count);
     std::printf("%d trainings, %d tasks, %d ended by Esc; heap in use %zu KiB after %d, %zu KiB after %d\n",
-                count, tasks, breaks, heapAtReference / 1024, reference, heapAtEnd / 1024, count);
-#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer's allocator is not glibc's
-    EXPECT_LE(heapAtEnd, heapAtReference + (std::size_t(5) << 20))
-        << "heap in use grew from " << heapAtReference << " to " << heapAtEnd << " bytes";
-#endif
+                count, tasks, breaks, heap.atReferenceKiB(), heap.reference(), heap.atEndKiB(), count);
+    heap.ExpectNoGrowth();
 }
 
 } // namespace

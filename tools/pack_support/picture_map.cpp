@@ -8,11 +8,9 @@ PictureMap ParsePictureMap(std::string_view text)
 {
     PictureMap map;
     std::size_t lineNumber = 0;
-    while (!text.empty()) {
+    for (const std::string_view rawLine : SplitLines(text)) {
         ++lineNumber;
-        const std::size_t end = text.find('\n');
-        const std::string line = Trim(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const std::string line = Trim(rawLine);
         if (line.empty() || line.front() == '#')
             continue;
         const std::string where = "pictures, line " + std::to_string(lineNumber) + ": ";

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/program_folder.h"
+#include "platform/text.h"
 #include "platform/time_value.h"
 
 #include <algorithm>
@@ -52,14 +53,10 @@ int Run(const std::vector<std::string>& arguments)
     // The file is Windows-1250; the terminal gets UTF-8, its lines and tabs
     // as they are, any other control character a message may hold written out.
     std::string out;
-    std::size_t start = 0;
     const std::string text = Utf8(bytes);
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        const std::string_view line(text.data() + start, (end == std::string::npos ? text.size() : end) - start);
+    for (const std::string_view line : SplitLines(text)) {
         out += Escaped(line, KeepTabs::Yes);
         out += '\n';
-        start = end == std::string::npos ? text.size() : end + 1;
     }
     WriteStdout(out);
     return 0;

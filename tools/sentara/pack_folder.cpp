@@ -6,38 +6,17 @@
 #include "model/material_loader.h"
 #include "pack_completion.h"
 #include "platform/atomic_file.h"
-#include "platform/files.h"
 #include "platform/text.h"
+#include "resources/folder_entries.h"
 #include "tts_recordings.h"
 
 #include <algorithm>
-#include <system_error>
 
 namespace sentara::cli {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// "fot/kot.jpg" -> "fot\kot.jpg" in CP1250.
-std::string EntryNameOf(const fs::path& relative)
-{
-    std::string utf8;
-    for (const fs::path& part : relative) {
-        if (!utf8.empty())
-            utf8 += '\\';
-        utf8 += part.string();
-    }
-    if (!FitsCp1250(utf8))
-        throw CliError("the file name " + relative.string() + " cannot be written in Windows-1250");
-    return Utf8ToCp1250(utf8);
-}
-
-bool SameFile(const fs::path& a, const fs::path& b)
-{
-    std::error_code error;
-    return !b.empty() && fs::equivalent(a, b, error);
-}
 
 bool HasEntry(const std::vector<ArchiveEntry>& entries, std::string_view cp1250Name)
 {
@@ -70,32 +49,20 @@ void ReportMaterial(const std::string& cp1250, bool converted)
 
 std::vector<ArchiveEntry> CollectFolder(const fs::path& source, const fs::path& exclude)
 {
-    std::error_code error;
-    if (!fs::is_directory(source, error))
-        throw CliError(fs::exists(source, error) ? Shown(source) + " is not a folder"
-                                                 : "the folder " + Shown(source) + " does not exist");
-    std::vector<fs::path> files;
-    fs::recursive_directory_iterator it(source, error), end;
-    for (; !error && it != end; it.increment(error))
-        if (it->is_regular_file(error) && !SameFile(it->path(), exclude))
-            files.push_back(it->path());
-    if (error)
-        throw CliError("cannot read the folder " + Shown(source) + ": " + error.message());
-
-    std::vector<ArchiveEntry> entries;
-    entries.reserve(files.size());
-    for (const fs::path& file : files) {
-        ArchiveEntry entry;
-        entry.name = EntryNameOf(file.lexically_relative(source));
-        std::string content;
-        if (!ReadWholeFile(file, content))
-            throw CliError("cannot read " + Shown(file));
-        entry.data.assign(content.begin(), content.end());
-        entries.push_back(std::move(entry));
+    try {
+        return ReadFolderEntries(source, exclude);
+    } catch (const FolderEntriesError& error) {
+        using Kind = FolderEntriesError::Kind;
+        switch (error.kind()) {
+        case Kind::NoFolder: throw CliError("the folder " + Shown(source) + " does not exist");
+        case Kind::NotAFolder: throw CliError(Shown(source) + " is not a folder");
+        case Kind::FolderUnread: throw CliError("cannot read the folder " + Shown(source) + ": " + error.detail());
+        case Kind::NameNotCp1250:
+            throw CliError("the file name " + error.path().string() + " cannot be written in Windows-1250");
+        case Kind::FileUnread: break;
+        }
+        throw CliError("cannot read " + Shown(error.path()));
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const ArchiveEntry& a, const ArchiveEntry& b) { return a.name < b.name; });
-    return entries;
 }
 
 std::size_t PackFolder(const fs::path& source, const fs::path& output, const PackOptions& options)

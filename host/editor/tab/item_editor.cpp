@@ -3,6 +3,7 @@
 #include "picture_crop_dialog.h"
 #include "picture_import.h"
 #include "recordings_panel.h"
+#include "utf8_strings.h"
 
 #include <QFileDialog>
 #include <QFormLayout>
@@ -19,25 +20,6 @@
 namespace sentara::editor {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-QString U(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-std::string S(const QString& text)
-{
-    return text.toStdString();
-}
-
-fs::path PathOf(const QString& text)
-{
-    return fs::path(text.toStdString());
-}
-
-} // namespace
 
 ItemEditor::ItemEditor(QProgressBar* progress, Messenger messenger, QWidget* parent)
     : QWidget(parent),

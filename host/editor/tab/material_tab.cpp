@@ -5,6 +5,7 @@
 #include "recordings_panel.h"
 #include "sentence_recordings.h"
 #include "standard_entries.h"
+#include "utf8_strings.h"
 
 #include "platform/text.h"
 
@@ -36,21 +37,6 @@ namespace {
 
 constexpr int kLevelRole = Qt::UserRole;
 constexpr int kItemRole = Qt::UserRole + 1;
-
-QString U(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-std::string S(const QString& text)
-{
-    return text.toStdString();
-}
-
-fs::path PathOf(const QString& text)
-{
-    return fs::path(text.toStdString());
-}
 
 // The sentence as the tree shows it, the answer in brackets where the gap is.
 QString ShownSentence(const Sentence& sentence, bool gapInside)

@@ -9,6 +9,7 @@
 #include "material_text.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "support/temp_folder.h"
 #include "support/tool_run.h"
 
 #include <gtest/gtest.h>
@@ -33,20 +34,8 @@ constexpr const char* kMaterial =
     "POJEDYNCZE 1 sukienka\n"
     "1. Ta ... jest czerwona. sukienka\n";
 
-class ProjectTest : public ::testing::Test {
+class ProjectTest : public sentara::testing::TempFolderTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "editor_test_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-
     void WriteFile(const fs::path& relative, const std::string& bytes)
     {
         fs::create_directories((dir_ / relative).parent_path());
@@ -60,8 +49,6 @@ protected:
         WriteFile("in/wav/Na kanapie śpi kot_(Caly).wav", "wave bytes");
         return dir_ / "in";
     }
-
-    fs::path dir_;
 };
 
 // The editing round trip: what the exercise will read from the saved pack

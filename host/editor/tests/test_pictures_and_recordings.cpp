@@ -7,6 +7,7 @@
 #include "recording_cleanup.h"
 #include "standard_entries.h"
 
+#include "support/temp_folder.h"
 #include "support/tool_run.h"
 
 #include <QImage>
@@ -25,17 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "editor_media_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
-};
+using TempFolder = sentara::testing::TempFolderTest;
 
 QImage Stored(const std::vector<std::uint8_t>& jpeg)
 {

@@ -25,20 +25,6 @@ std::string SampleFile(const char* name)
     return text;
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return lines;
-}
-
 bool IsLetter(unsigned char c)
 {
     static const std::string polish = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"_cp;
@@ -144,7 +130,8 @@ TEST_F(SampleMaterial, NoTwoItemsOfALevelRepeatTheirSentences)
 
 TEST_F(SampleMaterial, WordsFitTheFormatsLimit)
 {
-    for (const std::string& line : Lines(MaterialToCp1250(*text_))) {
+    const std::string cp1250 = MaterialToCp1250(*text_);
+    for (const std::string_view line : SplitLines(cp1250)) {
         std::size_t start = 0;
         while (start < line.size()) {
             const std::size_t end = std::min(line.find(' ', start), line.size());
@@ -158,7 +145,7 @@ TEST_F(SampleMaterial, CategoriesComeInTheSettingsOrderEachNamedByAComment)
 {
     const std::vector<std::string> names = {"Ludzie", "Owoce i warzywa", "Jedzenie", "Dom", "Klimat",
                                             "Ubrania", "Transport", "Przedmioty różne", "Określenia"};
-    const std::vector<std::string> lines = Lines(*text_);
+    const std::vector<std::string_view> lines = SplitLines(*text_);
     std::size_t category = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i].starts_with("KATEGORIA"))
