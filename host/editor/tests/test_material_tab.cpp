@@ -366,8 +366,9 @@ TEST_P(PackReplaced, TabFollowsNewPack)
     ASSERT_NE(tab_.project(), nullptr);
     EXPECT_EQ(tab_.project()->document.level(0).words == "Nowe", c.reloaded);
     EXPECT_EQ(tab_.hasUnsavedChanges(), !c.reloaded);
-    if (!c.reloaded)
+    if (!c.reloaded) {
         EXPECT_EQ(tab_.project()->document.item(0, 0).sentences.at(0).answer, "pies");
+    }
     // Kept edits: "Zapisz" asks where to save instead of writing the old
     // material's edits over the new pack.
     if (!c.reloaded) {
