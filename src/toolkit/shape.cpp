@@ -15,6 +15,7 @@ TShape::TShape(TControl* parent)
 {
     InitControl(parent);
     SetBoundsRaw(Left(), Top(), 65, 65);
+    Changed();
 }
 
 tk::Kind TShape::Kind() const
@@ -22,12 +23,40 @@ tk::Kind TShape::Kind() const
     return typeid(*this) == typeid(TShape) ? tk::Kind::Shape : tk::Kind::Other;
 }
 
-void TShape::SetShape(TShapeType shape) { shape_ = shape; update(); }
+void TShape::SetShape(TShapeType shape) { shape_ = shape; Changed(); }
 void TShape::SetPenColor(TColor color) { penColor_ = color; update(); }
-void TShape::SetPenWidth(int width) { penWidth_ = std::max(0, width); update(); }
-void TShape::SetPenStyle(TPenStyle style) { penStyle_ = style; update(); }
+void TShape::SetPenWidth(int width) { penWidth_ = std::max(0, width); Changed(); }
+void TShape::SetPenStyle(TPenStyle style) { penStyle_ = style; Changed(); }
 void TShape::SetBrushColor(TColor color) { brushColor_ = color; update(); }
-void TShape::SetBrushStyle(TBrushStyle style) { brushStyle_ = style; update(); }
+void TShape::SetBrushStyle(TBrushStyle style) { brushStyle_ = style; Changed(); }
+
+bool TShape::CoversItsArea() const
+{
+    if (shape_ != TShapeType::stRectangle || brushStyle_ != TBrushStyle::bsSolid)
+        return false;
+    const bool outline = penWidth_ > 0 && penStyle_ != TPenStyle::psClear;
+    if (!outline)
+        return true;
+    // A solid frame around a fill that is not empty: the two meet without
+    // a gap. Dashes leave gaps; a frame wider than half the shape would
+    // fold over itself.
+    return penStyle_ == TPenStyle::psSolid && 2 * penWidth_ < std::min(width(), height());
+}
+
+void TShape::Changed()
+{
+    // A shape that paints every one of its pixels is opaque to the widget
+    // system: what lies behind it (the parent's own fill, as in a framed
+    // picture) is then not painted first only to be painted over.
+    setAttribute(Qt::WA_OpaquePaintEvent, CoversItsArea());
+    update();
+}
+
+void TShape::resizeEvent(QResizeEvent* event)
+{
+    ControlBase::resizeEvent(event);
+    setAttribute(Qt::WA_OpaquePaintEvent, CoversItsArea());
+}
 
 void TShape::paintEvent(QPaintEvent*)
 {

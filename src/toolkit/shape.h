@@ -33,8 +33,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // True when the paint sets every pixel of the control.
+    bool CoversItsArea() const;
+    // After a change of shape, pen or brush: opacity, then a repaint.
+    void Changed();
+
     TShapeType shape_ = TShapeType::stRectangle;
     TColor penColor_ = clBlack;
     int penWidth_ = 1;

@@ -5,7 +5,11 @@
 
 #include "input_helpers.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QImage>
+#include <QScreen>
+#include <QWindow>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -164,6 +168,78 @@ TEST(Painting, ShapeFillsWithItsBrushAndFramesWithItsPen)
     EXPECT_EQ(At(thick, 32, 15), QColor(0, 128, 0));
     EXPECT_EQ(At(thick, 8, 15), ToQColor(0xF0CAA6));
 }
+
+// A shape that paints all its pixels hides its parent completely; one with
+// gaps (dashes, no brush, rounded corners, a frame wider than the shape)
+// must let the parent show through them, however the shape is drawn.
+struct ShapeCoverCase {
+    const char* name;
+    TShapeType shape;
+    TPenStyle pen;
+    int penWidth;
+    TBrushStyle brush;
+    int width;
+    bool covers;
+};
+
+class ShapeCover : public ::testing::TestWithParam<ShapeCoverCase> {};
+
+TEST_P(ShapeCover, ParentShowsOnlyThroughGaps)
+{
+    const ShapeCoverCase& c = GetParam();
+    TForm form;
+    form.SetBorderStyle(TBorderStyle::bsNone);
+    form.SetBounds(0, 0, 120, 100);
+    auto* panel = new TPanel(&form);
+    panel->SetBounds(0, 0, 100, 80);
+    panel->SetBevelOuter(TBevelCut::bvNone);
+    panel->SetColor(clRed);
+    auto* shape = new TShape(panel);
+    shape->SetBounds(10, 10, c.width, 50);
+    shape->SetShape(c.shape);
+    shape->SetPenStyle(c.pen);
+    shape->SetPenWidth(c.penWidth);
+    shape->SetPenColor(clGreen);
+    shape->SetBrushStyle(c.brush);
+    shape->SetBrushColor(clBlue);
+    form.Show();
+    // Changed after the first show as well, so the size counts too.
+    shape->SetWidth(c.width + 1);
+    // What the window system holds after a real paint (a grab of the
+    // widget would paint the parent in full and hide a wrong opacity).
+    QWidget* window = form.Widget();
+    for (int i = 0; i < 100 && !(window->windowHandle() != nullptr && window->windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    window->repaint();
+    const QImage image = window->screen()->grabWindow(window->winId()).toImage();
+    ASSERT_GE(image.width(), 100);
+    ASSERT_GE(image.height(), 80);
+    int parentPixels = 0;
+    for (int y = 10; y < 60; ++y)
+        for (int x = 10; x < 10 + c.width + 1; ++x)
+            parentPixels += At(image, x, y) == QColor(255, 0, 0) ? 1 : 0;
+    if (c.covers)
+        EXPECT_EQ(parentPixels, 0);
+    else
+        EXPECT_GT(parentPixels, 0);
+    // Around the shape the parent is painted as ever.
+    EXPECT_EQ(At(image, 5, 5), QColor(255, 0, 0));
+    EXPECT_EQ(At(image, 95, 75), QColor(255, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Painting, ShapeCover,
+    ::testing::Values(
+        ShapeCoverCase{"ThinFrame", TShapeType::stRectangle, TPenStyle::psSolid, 1, TBrushStyle::bsSolid, 40, true},
+        ShapeCoverCase{"OddFrame", TShapeType::stRectangle, TPenStyle::psSolid, 7, TBrushStyle::bsSolid, 40, true},
+        ShapeCoverCase{"EvenFrame", TShapeType::stRectangle, TPenStyle::psSolid, 8, TBrushStyle::bsSolid, 41, true},
+        ShapeCoverCase{"NoPen", TShapeType::stRectangle, TPenStyle::psClear, 3, TBrushStyle::bsSolid, 40, true},
+        ShapeCoverCase{"ZeroPen", TShapeType::stRectangle, TPenStyle::psSolid, 0, TBrushStyle::bsSolid, 40, true},
+        ShapeCoverCase{"Dashes", TShapeType::stRectangle, TPenStyle::psDash, 2, TBrushStyle::bsSolid, 40, false},
+        ShapeCoverCase{"NoBrush", TShapeType::stRectangle, TPenStyle::psSolid, 2, TBrushStyle::bsClear, 40, false},
+        ShapeCoverCase{"Rounded", TShapeType::stRoundRect, TPenStyle::psSolid, 2, TBrushStyle::bsSolid, 40, false},
+        ShapeCoverCase{"Ellipse", TShapeType::stEllipse, TPenStyle::psSolid, 2, TBrushStyle::bsSolid, 40, false},
+        ShapeCoverCase{"Square", TShapeType::stSquare, TPenStyle::psSolid, 2, TBrushStyle::bsSolid, 40, false}),
+    [](const ::testing::TestParamInfo<ShapeCoverCase>& info) { return std::string(info.param.name); });
 
 TEST(Painting, PanelPaintsItsColourAndBevels)
 {
