@@ -6,6 +6,13 @@
 
 namespace tk {
 
+namespace {
+
+// Fewer rows than the raster engine shares out among its threads.
+constexpr int kPaintBandRows = 64;
+
+} // namespace
+
 TImage::TImage(TControl* parent)
 {
     InitControl(parent);
@@ -97,7 +104,20 @@ void TImage::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const TRect dest = DestRect();
-    painter.drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), picture_);
+    const QRect target(dest.Left, dest.Top, dest.Width(), dest.Height());
+    if (target.size() == picture_.size()) {
+        painter.drawImage(target.topLeft(), picture_);
+        return;
+    }
+    // A scaled picture is drawn in bands of rows, each the whole picture
+    // clipped to the band: the pixels are the same as in one draw, but the
+    // raster engine does a band on this thread instead of handing pieces of
+    // a large one to its worker threads and waiting for them, which on a
+    // busy machine costs more than it saves.
+    for (int top = target.top(); top <= target.bottom(); top += kPaintBandRows) {
+        painter.setClipRect(QRect(target.left(), top, target.width(), kPaintBandRows));
+        painter.drawImage(target, picture_);
+    }
 }
 
 } // namespace tk

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QWindow>
+#include <QPainter>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -305,6 +306,42 @@ TEST(Painting, ImageStretchProportionalAndCentre)
     image.SetPicture(QImage());
     EXPECT_FALSE(image.HasPicture());
     EXPECT_EQ(image.DestRect(), TRect{});
+}
+
+// A scaled picture is drawn exactly as one smooth draw of the whole picture
+// into its place would draw it: no seams, no missing or shifted rows, for
+// shrinking and enlarging and for heights that are not whole bands.
+TEST(Painting, ScaledImageMatchesOneSmoothDraw)
+{
+    QImage picture(997, 701, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 7 + y * 3) & 0xFF, (x * y) & 0xFF, (x ^ y) & 0xFF));
+    const QSize sizes[] = {{300, 200}, {301, 257}, {150, 64}, {1200, 900}};
+    for (const QSize size : sizes) {
+        TImage image;
+        image.SetBounds(0, 0, size.width(), size.height());
+        image.SetStretch(true);
+        image.SetProportional(true);
+        image.SetCenter(true);
+        image.SetPicture(picture);
+        const TRect dest = image.DestRect();
+        const QRect target(dest.Left, dest.Top, dest.Width(), dest.Height());
+        QImage expected(size, QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(target, picture);
+        }
+        const QImage shown = Grab(image).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), size);
+        int differing = 0;
+        for (int y = target.top(); y <= target.bottom(); ++y)
+            for (int x = target.left(); x <= target.right(); ++x)
+                differing += shown.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << size.width() << "x" << size.height();
+    }
 }
 
 TEST(Painting, ImagePixelsAndClick)
