@@ -343,7 +343,10 @@ bool RESDATFILE::ReadEntry(int index, std::vector<std::uint8_t>& bytes) const
 
 int RESDATFILE::LoadJpgEntry(int index, PictureTarget& image)
 {
-    std::vector<std::uint8_t> bytes;
+    // The bytes go into memory kept from the picture before: a fresh block
+    // of a photograph's size would be mapped, zeroed and faulted in anew
+    // for every picture.
+    std::vector<std::uint8_t>& bytes = jpegBytes_;
     const bool read = ReadEntry(index, bytes);
     image.SetPicture(QImage());
     try {
@@ -357,10 +360,20 @@ int RESDATFILE::LoadJpgEntry(int index, PictureTarget& image)
         const bool known = index >= 0 && std::size_t(index) < directory_.size();
         WriteLog(kLogTag, (known ? directory_[std::size_t(index)].name : "entry " + std::to_string(index)) +
                               " not shown: " + error.what());
+        ReleaseLargeJpegBytes();
         throw;
     }
     image.SetPicture(*jpegPicture_);
+    ReleaseLargeJpegBytes();
     return 1;
+}
+
+void RESDATFILE::ReleaseLargeJpegBytes()
+{
+    if (jpegBytes_.capacity() > kKeptJpegBytes) {
+        jpegBytes_.clear();
+        jpegBytes_.shrink_to_fit();
+    }
 }
 
 int RESDATFILE::LoadBitmapEntry(int index, PictureTarget& image)

@@ -147,6 +147,11 @@ private:
     std::int64_t fileSize_ = 0;
     int status_ = 0;
     std::vector<std::uint8_t> soundBuffer_;
+    // The bytes of the last JPEG picture read, kept for the next one unless
+    // they take more than kKeptJpegBytes.
+    static constexpr std::size_t kKeptJpegBytes = std::size_t(16) << 20;
+    void ReleaseLargeJpegBytes();
+    std::vector<std::uint8_t> jpegBytes_;
     // The last JPEG picture handed out; its memory is decoded into again once
     // the target has let go of it.
     std::unique_ptr<QImage> jpegPicture_;
