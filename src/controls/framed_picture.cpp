@@ -163,17 +163,27 @@ bool TMyImage::changeColor(std::string_view name)
 
 int TMyImage::LoadJpgFromResDat(std::string_view name, RESDATFILE& archive)
 {
-    picture_->Hide();
-    if (changeColor(name))
+    // A picture shown before stays visible while the next one is decoded
+    // (nothing is painted meanwhile): hiding and showing it again for every
+    // picture only costs the window system work.
+    if (changeColor(name)) {
+        picture_->Hide();
         return 0;
+    }
     const int index = archive.FindEntry(name);
-    if (index < 0)
+    if (index < 0) {
+        picture_->Hide();
         return 0;
+    }
     try {
         archive.LoadJpgEntry(index, *picture_);
     } catch (const PictureError&) {
-        // The picture stays hidden; the caller sees 0 as for a missing one.
+        // The picture is hidden; the caller sees 0 as for a missing one.
+        picture_->Hide();
         return 0;
+    } catch (...) {
+        picture_->Hide();
+        throw;
     }
     picture_->BringToFront();
     picture_->Show();
