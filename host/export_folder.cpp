@@ -9,6 +9,7 @@ namespace sentara::host {
 namespace {
 
 const QString kKey = QStringLiteral("export/folder");
+const QString kPackKey = QStringLiteral("import/packFolder");
 
 // The program's preferences beside its other configuration files (and, in
 // tests, in the test's own configuration folder).
@@ -35,17 +36,41 @@ QString ExportStartFolder(const QString& remembered, const QString& documents)
     return QDir::homePath();
 }
 
+namespace {
+
+QString StartFolder(const QString& key)
+{
+    return ExportStartFolder(Preferences().value(key).toString(),
+                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+void RememberFolder(const QString& key, const QString& file)
+{
+    // Only a convenience: when it cannot be written the next dialog opens
+    // in the documents folder again.
+    Preferences().setValue(key, QFileInfo(file).absolutePath());
+}
+
+} // namespace
+
 QString ExportFolder()
 {
-    return ExportStartFolder(Preferences().value(kKey).toString(),
-                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return StartFolder(kKey);
 }
 
 void RememberExportFolder(const QString& exportedFile)
 {
-    // Only a convenience: when it cannot be written the next dialog opens
-    // in the documents folder again.
-    Preferences().setValue(kKey, QFileInfo(exportedFile).absolutePath());
+    RememberFolder(kKey, exportedFile);
+}
+
+QString PackImportFolder()
+{
+    return StartFolder(kPackKey);
+}
+
+void RememberPackImportFolder(const QString& chosenPack)
+{
+    RememberFolder(kPackKey, chosenPack);
 }
 
 } // namespace sentara::host

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "export_folder.h"
 #include "history_view.h"
 #include "key_card.h"
 #include "pack_box.h"
@@ -32,7 +33,6 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -141,6 +141,7 @@ void MainWindow::BuildTabs()
         places_.packFolder.isEmpty() ? QCoreApplication::applicationDirPath() : places_.packFolder;
     auto* material = new editor::MaterialTab(std::filesystem::path(QFile::encodeName(packFolder).toStdString()) /
                                              "orv_Sentara.dat");
+    material_ = material;
     material->SetTrialStarter([this](const std::filesystem::path& pack) {
         TryMaterial(this, catalog_, store_, patients_->current(), places_.rescueFolder, pack);
         RefreshHistory();
@@ -317,6 +318,7 @@ void MainWindow::UpdatePackBox()
     }
     // The window shows what the pack holds; the whole check runs on import.
     pack_->Show(InspectPack(PackPath(*module), false), !training_);
+    material_->SetPackInUse(std::filesystem::path(QFile::encodeName(PackPath(*module)).toStdString()));
 }
 
 void MainWindow::RefreshHistory()
@@ -589,11 +591,12 @@ void MainWindow::ReportSaveFailures(const QStringList& failures)
 
 void MainWindow::ChoosePack()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getOpenFileName(this, tr("Wybierz pakiet materiału"), folder,
+    const QString path = QFileDialog::getOpenFileName(this, tr("Wybierz pakiet materiału"), PackImportFolder(),
                                                       tr("Pakiety materiału (*.dat);;Wszystkie pliki (*)"));
-    if (!path.isEmpty())
-        ImportPackFrom(path);
+    if (path.isEmpty())
+        return;
+    RememberPackImportFolder(path);
+    ImportPackFrom(path);
 }
 
 void MainWindow::ImportPackFrom(const QString& path)
@@ -620,11 +623,13 @@ void MainWindow::ImportPackFrom(const QString& path)
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     bool ready = module->Reinitialize(application, QGuiApplication::primaryScreen());
     QString note;
+    bool restored = false;
     if (!ready && !installed.backupPath.isEmpty()) {
         // The module refuses the new pack: the one it worked with comes back.
         QString error;
         if (RestorePackBackup(target, installed.backupPath, error)) {
             ready = module->Reinitialize(application, QGuiApplication::primaryScreen());
+            restored = true;
             note = tr("Moduł nie przyjął nowego pakietu; przywrócono poprzedni.");
         } else {
             note = error;
@@ -640,6 +645,8 @@ void MainWindow::ImportPackFrom(const QString& path)
     ShowPatientSettings();
     UpdateStartButton();
     UpdatePackBox();
+    if (!restored)
+        material_->PackInUseReplaced();
     if (!note.isEmpty()) {
         Say(note);
         QMessageBox::warning(this, tr("Importuj pakiet"), note);

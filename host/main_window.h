@@ -21,6 +21,10 @@ class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 
+namespace sentara::editor {
+class MaterialTab;
+}
+
 namespace sentara::host {
 
 class HistoryView;
@@ -159,6 +163,8 @@ private:
     HistoryView* history_;
     ProgressChart* chart_;
     TrashView* trash_;
+    // The "Materiał" tab, told which pack is in use and when it is replaced.
+    editor::MaterialTab* material_ = nullptr;
     QLabel* status_;
     QPushButton* undo_;
     Deletion lastDeletion_;

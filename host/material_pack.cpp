@@ -1,5 +1,7 @@
 #include "material_pack.h"
 
+#include "archive_open_failure.h"
+#include "material_check_texts.h"
 #include "model/material_loader.h"
 #include "model/pack_check.h"
 #include "platform/atomic_file.h"
@@ -22,6 +24,11 @@ namespace {
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("MaterialPack", text);
+}
+
+QString Polish(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
 }
 
 QString FromCore(const std::string& cp1250)
@@ -60,11 +67,13 @@ PackFindings InspectPack(const QString& path, bool fullCheck)
     const QFileInfo info(path);
     findings.exists = info.exists();
     if (!findings.exists) {
-        findings.refusal = Tr("Plik %1 nie istnieje.").arg(path);
+        findings.refusal = Tr("Nie można otworzyć pakietu %1. %2")
+                               .arg(path, Polish(ArchiveOpenFailureText(editor::ArchiveOpenFailure::Missing)));
         return findings;
     }
     if (!info.isFile()) {
-        findings.refusal = Tr("%1 nie jest zwykłym plikiem.").arg(path);
+        findings.refusal = Tr("Nie można otworzyć pakietu %1. %2")
+                               .arg(path, Polish(ArchiveOpenFailureText(editor::ArchiveOpenFailure::NotRegular)));
         return findings;
     }
     findings.bytes = info.size();
@@ -72,15 +81,17 @@ PackFindings InspectPack(const QString& path, bool fullCheck)
     try {
         RESDATFILE archive(DiskPath(path));
         if (archive.status() != 0) {
-            findings.refusal = Tr("Nie można otworzyć pakietu %1: %2")
-                                   .arg(path, QString::fromStdString(archive.openError()));
+            const auto kind = editor::ClassifyArchiveOpenFailure(DiskPath(path), false);
+            findings.refusal = Tr("Nie można otworzyć pakietu %1. %2").arg(path, Polish(ArchiveOpenFailureText(kind)));
+            findings.refusalDetail = QString::fromStdString(archive.openError());
             return findings;
         }
         // Records the reader had to drop: the file is cut short or is no
         // pack at all, and whatever the rest holds is lost to a training.
         if (!archive.directoryDamage().empty()) {
-            findings.refusal = Tr("Spis zawartości pakietu jest uszkodzony: %1")
-                                   .arg(QString::fromStdString(archive.directoryDamage()));
+            findings.refusal = Tr("Nie można otworzyć pakietu %1. %2")
+                                   .arg(path, Polish(ArchiveOpenFailureText(editor::ArchiveOpenFailure::NotArchive)));
+            findings.refusalDetail = QString::fromStdString(archive.directoryDamage());
             return findings;
         }
         std::vector<CPoziom<CCwSentara>> levels;
@@ -102,17 +113,21 @@ PackFindings InspectPack(const QString& path, bool fullCheck)
         const PackReport report = CheckPack(archive);
         for (const MissingResource& m : report.missing)
             findings.missing.append(Tr("poziom %1, zadanie %2: %3").arg(m.level).arg(m.item).arg(FromCore(m.name)));
-        for (const DamagedResource& d : report.damaged)
-            findings.damaged.append(Tr("%1: uszkodzony (%2)").arg(FromCore(d.name), QString::fromStdString(d.reason)));
+        for (const DamagedResource& d : report.damaged) {
+            findings.damaged.append(
+                Tr("%1: %2").arg(FromCore(d.name), d.polish.empty() ? Tr("uszkodzony") : Polish(d.polish)));
+            findings.damagedDetail.append(Tr("%1: %2").arg(FromCore(d.name), QString::fromStdString(d.reason)));
+        }
         for (const MaterialFinding& f : report.material) {
             const bool error = f.severity == MaterialFinding::Severity::Error;
             findings.materialErrors += error ? 1 : 0;
             const QString kind = error ? Tr("błąd") : Tr("uwaga");
             const QString where = f.line > 0 ? Tr("wiersz %1, %2").arg(f.line).arg(kind) : kind;
-            findings.material.append(Tr("materiał, %1: %2").arg(where, QString::fromStdString(f.message)));
+            findings.material.append(Tr("materiał, %1: %2").arg(where, Polish(editor::PolishFindingText(f))));
         }
     } catch (const std::exception& error) {
-        findings.refusal = Tr("Nie można odczytać pakietu: %1").arg(QString::fromLocal8Bit(error.what()));
+        findings.refusal = Tr("Nie można odczytać pakietu %1.").arg(path);
+        findings.refusalDetail = QString::fromLocal8Bit(error.what());
     }
     return findings;
 }

@@ -17,6 +17,9 @@ struct PackFindings {
     bool usable = false;
     // Why it cannot be used, in Polish (empty while usable).
     QString refusal;
+    // The system's or the reader's own words behind `refusal` (English),
+    // for a tooltip; may be empty.
+    QString refusalDetail;
     int levels = 0;
     int items = 0;
     qint64 bytes = 0;
@@ -24,8 +27,11 @@ struct PackFindings {
     // Pictures and recordings the material names but the archive lacks:
     // "poziom 1, zadanie 2: name".
     QStringList missing;
-    // Entries that are there but do not decode or play: "name: reason".
+    // Entries that are there but do not decode or play: "name: reason",
+    // the reason in Polish.
     QStringList damaged;
+    // The same entries with the decoder's own words (English), for a tooltip.
+    QStringList damagedDetail;
     // Material lines read otherwise than meant: "wiersz 12, błąd: ...".
     QStringList material;
     // How many of `material` are errors (an item lost or mistaken), not

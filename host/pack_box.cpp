@@ -39,6 +39,8 @@ void PackBox::Show(const PackFindings& findings, bool available)
     QString tip = findings.path;
     if (!findings.usable && !findings.refusal.isEmpty())
         tip += QLatin1Char('\n') + findings.refusal;
+    if (!findings.usable && !findings.refusalDetail.isEmpty())
+        tip += QLatin1Char('\n') + findings.refusalDetail;
     summary_->setToolTip(tip);
 }
 

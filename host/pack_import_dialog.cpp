@@ -44,8 +44,10 @@ PackImportDialog::PackImportDialog(const PackFindings& findings, const QString& 
 
     auto* buttons = new QDialogButtonBox(this);
     if (!findings.usable) {
-        layout->addWidget(
-            Paragraph(tr("Tego pakietu nie można zainstalować. %1").arg(findings.refusal), this, "#a00000"));
+        QLabel* refusal = Paragraph(tr("Tego pakietu nie można zainstalować. %1").arg(findings.refusal), this, "#a00000");
+        refusal->setObjectName(QStringLiteral("packRefusal"));
+        refusal->setToolTip(findings.refusalDetail);
+        layout->addWidget(refusal);
         buttons->addButton(QDialogButtonBox::Close);
     } else {
         if (findings.complete()) {
@@ -75,6 +77,7 @@ PackImportDialog::PackImportDialog(const PackFindings& findings, const QString& 
             list->setObjectName(QStringLiteral("packFindings"));
             list->setReadOnly(true);
             list->setLineWrapMode(QPlainTextEdit::NoWrap);
+            list->setToolTip(findings.damagedDetail.join(QLatin1Char('\n')));
             layout->addWidget(list, 1);
         }
         const QString name = QFileInfo(target).fileName();

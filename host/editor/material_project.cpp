@@ -1,5 +1,7 @@
 #include "material_project.h"
 
+#include "archive_open_failure.h"
+
 #include "material_reading.h"
 #include "material_text.h"
 #include "model/material_loader.h"
@@ -159,7 +161,9 @@ MaterialProject MaterialProject::OpenPack(const fs::path& pack)
 {
     const RESDATFILE archive(pack);
     if (archive.status() != 0)
-        throw ProjectError("Nie można otworzyć paczki " + Shown(pack) + ".");
+        throw ProjectError("Nie można otworzyć paczki " + Shown(pack) + ". "
+                               + ArchiveOpenFailureText(ClassifyArchiveOpenFailure(pack, false)),
+                           archive.openError());
     if (!archive.problem().empty())
         throw ProjectError("Paczka " + Shown(pack) + " jest uszkodzona.", Cp1250ToUtf8(archive.problem()));
     std::vector<StoredEntry> entries;

@@ -163,6 +163,19 @@ int main(int argc, char** argv)
         missing.show();
         failures += Save(&missing, outDir.filePath(QStringLiteral("import-missing.png"))) ? 0 : 1;
         missing.hide();
+
+        // A pack with a picture that does not decode and a line the loader
+        // drops: the reasons are shown in Polish.
+        const QString damaged = work.filePath(QStringLiteral("uszkodzony_pakiet.dat"));
+        const std::string bad = material + "CWICZENIE x kot\n1. Kot.\n";
+        const std::string notPicture = "to nie jest obrazek";
+        sentara::WriteArchive({{"orv_Sentaraekst.txt", {bad.begin(), bad.end()}},
+                               {"fot\\kot.jpg", {notPicture.begin(), notPicture.end()}}},
+                              QFile::encodeName(damaged).toStdString());
+        PackImportDialog broken(InspectPack(damaged), target, &window);
+        broken.show();
+        failures += Save(&broken, outDir.filePath(QStringLiteral("import-damaged.png"))) ? 0 : 1;
+        broken.hide();
         window.ReturnPanels();
     }
     catalog.CloseAll();

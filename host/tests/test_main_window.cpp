@@ -1,7 +1,9 @@
 #include "dialog_answer.h"
+#include "export_folder.h"
 #include "fake_modules.h"
 #include "key_card.h"
 #include "main_window.h"
+#include "material_tab.h"
 #include "message_box_watch.h"
 #include "pack_fixture.h"
 #include "pack_import_dialog.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QTest>
 #include <QLabel>
 #include <QMessageBox>
@@ -183,6 +186,14 @@ TEST_F(MainWindowTest, ImportInstallsAndRestarts)
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
 
+    // The "Materiał" tab shows the module's pack in use, the old one.
+    auto* material = Child<editor::MaterialTab>("materialTab");
+    ASSERT_NE(material, nullptr);
+    material->SetQuiet(true);
+    Child<QPushButton>("openInUse")->click();
+    ASSERT_NE(material->project(), nullptr) << material->lastMessage().toStdString();
+    const std::size_t oldEntries = material->project()->EntryNames().size();
+
     testing::CallLog calls;
     testing::DialogAnswer<PackImportDialog> answer([](PackImportDialog* dialog) {
         ASSERT_NE(dialog->installButton(), nullptr);
@@ -190,6 +201,8 @@ TEST_F(MainWindowTest, ImportInstallsAndRestarts)
     });
     window_->ImportPackFrom(chosen);
     ASSERT_TRUE(answer.seen());
+    // ... and the new one once it is installed.
+    EXPECT_GT(material->project()->EntryNames().size(), oldEntries);
 
     EXPECT_TRUE(InspectPack(target).complete());
     QFile backup(target + ".bak");
@@ -297,6 +310,38 @@ TEST_F(MainWindowTest, UnusablePackNotInstalled)
     ASSERT_TRUE(answer.seen());
     EXPECT_FALSE(QFile::exists(QDir(packFolder()).filePath("orv_Fake.dat")));
     EXPECT_TRUE(calls.calls().isEmpty());
+}
+
+// The pack chooser opens where the therapist last picked a pack, while
+// that folder exists, and remembers the folder of the pack she picks.
+TEST_F(MainWindowTest, PackChooserOpensInLastFolder)
+{
+    const QString earlier = dir_.filePath("earlier packs");
+    const QString later = dir_.filePath("later packs");
+    ASSERT_TRUE(QDir().mkpath(earlier));
+    ASSERT_TRUE(QDir().mkpath(later));
+    const QString chosen = QDir(later).filePath("chosen.dat");
+    testing::WriteSmallPack(chosen, true);
+    RememberPackImportFolder(QDir(earlier).filePath("old.dat"));
+
+    QString opened;
+    {
+        testing::DialogAnswer<QFileDialog> pick([&](QFileDialog* dialog) {
+            opened = dialog->directory().absolutePath();
+            dialog->selectFile(chosen);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        testing::DialogAnswer<PackImportDialog> cancel([](PackImportDialog* dialog) { dialog->reject(); });
+        Child<QPushButton>("importPack")->click();
+        ASSERT_TRUE(pick.seen());
+        EXPECT_TRUE(cancel.seen());
+    }
+    EXPECT_EQ(opened, earlier);
+    EXPECT_EQ(PackImportFolder(), later);
+    // The CSV export keeps its own folder.
+    EXPECT_NE(ExportFolder(), later);
+    QDir(later).removeRecursively();
+    EXPECT_NE(PackImportFolder(), later);
 }
 
 // The key card sits beside Start; F1 opens the full list.

@@ -1,5 +1,5 @@
-// The main window carries the material tab, and it opens the pack beside
-// the host program.
+// The main window carries the material tab, and it opens the chosen
+// module's pack in the program's folder.
 #include "fake_modules.h"
 #include "main_window.h"
 #include "material_tab.h"
@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -22,8 +23,15 @@ TEST(MaterialHook, TheWindowHasTheMaterialTab)
     ASSERT_TRUE(store.Open(dir.filePath("trainings.sqlite")));
     ModuleCatalog catalog;
     catalog.LoadFrom({testing::FakeFolder("good")}, qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr);
+    // The tab opens the chosen module's pack in the program's folder: the
+    // sample pack, put there under the fake module's name.
+    const QString program = dir.filePath("program");
+    QDir().mkpath(program);
+#ifdef SENTARA_MODULE_DIR
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SENTARA_MODULE_DIR "/orv_Sentara.dat"), QDir(program).filePath("orv_Fake.dat")));
+#endif
     {
-        MainWindow window(catalog, store, dir.filePath("unsaved"));
+        MainWindow window(catalog, store, MainWindowPlaces{dir.filePath("unsaved"), program, {}});
         window.resize(1400, 760);
         window.show();
         auto* tabs = window.findChild<QTabWidget*>();
@@ -39,7 +47,7 @@ TEST(MaterialHook, TheWindowHasTheMaterialTab)
         tab->SetQuiet(true);
         window.findChild<QPushButton*>(QStringLiteral("openInUse"))->click();
 #ifdef SENTARA_MODULE_DIR
-        // The sample pack lies beside the host in the build.
+        // The sample pack, built beside the module.
         EXPECT_NE(tab->project(), nullptr) << tab->lastMessage().toStdString();
         tab->Select(18, 0);
         QDir().mkpath(QStringLiteral(SHOT_DIR));

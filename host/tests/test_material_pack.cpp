@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace sentara::host {
 namespace {
 
@@ -82,9 +84,16 @@ TEST(MaterialPack, DamagedAndMaterialFindings)
     const PackFindings findings = InspectPack(path);
     ASSERT_TRUE(findings.usable) << findings.refusal.toStdString();
     ASSERT_EQ(findings.damaged.size(), 1) << findings.damaged.join("\n").toStdString();
-    EXPECT_TRUE(findings.damaged[0].startsWith(QStringLiteral("fot\\kot.jpg: uszkodzony"))) << findings.damaged[0].toStdString();
+    // The window shows the check's Polish reasons; the decoder's English
+    // words stay in the tooltip list.
+    EXPECT_EQ(findings.damaged[0], QStringLiteral("fot\\kot.jpg: obrazu JPEG nie można odczytać"));
+    ASSERT_EQ(findings.damagedDetail.size(), 1);
+    EXPECT_TRUE(findings.damagedDetail[0].startsWith(QStringLiteral("fot\\kot.jpg: "))) << findings.damagedDetail[0].toStdString();
     EXPECT_GE(findings.materialErrors, 1);
-    EXPECT_TRUE(findings.material.join("\n").contains(QStringLiteral("wiersz 10, błąd"))) << findings.material.join("\n").toStdString();
+    const QString material = findings.material.join("\n");
+    EXPECT_TRUE(material.contains(QStringLiteral("wiersz 10, błąd"))) << material.toStdString();
+    EXPECT_TRUE(material.contains(QStringLiteral("nie jest liczbą całkowitą"))) << material.toStdString();
+    EXPECT_FALSE(material.contains(QStringLiteral("not a"))) << material.toStdString();
 }
 
 TEST(MaterialPack, UnusableFilesSayWhy)
@@ -93,21 +102,28 @@ TEST(MaterialPack, UnusableFilesSayWhy)
     WriteText(dir.filePath("text.dat"), "this is not an archive at all, just text\n");
     WriteArchive({{"inne.txt", testing::Bytes("x")}}, QFile::encodeName(dir.filePath("nomaterial.dat")).toStdString());
     WriteText(dir.filePath("empty.dat"), "");
+    WriteText(dir.filePath("locked.dat"), "x");
+    QFile::setPermissions(dir.filePath("locked.dat"), QFileDevice::WriteOwner);
+    const bool root = ::geteuid() == 0;  // root reads the locked file anyway
     struct Case {
         QString path;
-        const char* reason;
+        const char* reason;  // Polish, in the refusal
+        bool detail;         // the system's or reader's own words kept beside it
     };
     const Case cases[] = {
-        {dir.filePath("absent.dat"), "nie istnieje"},
-        {dir.path(), "nie jest zwykłym plikiem"},
-        {dir.filePath("text.dat"), "uszkodzony"},
-        {dir.filePath("empty.dat"), "uszkodzony"},
-        {dir.filePath("nomaterial.dat"), "nie zawiera materiału"},
+        {dir.filePath("absent.dat"), "Plik nie istnieje", false},
+        {dir.path(), "To nie jest zwykły plik", false},
+        {dir.filePath("text.dat"), "nie jest pakietem zasobów", true},
+        {dir.filePath("empty.dat"), "nie jest pakietem zasobów", true},
+        {dir.filePath("nomaterial.dat"), "nie zawiera materiału", false},
+        {dir.filePath("locked.dat"), root ? "nie jest pakietem zasobów" : "Brak uprawnień do odczytu", true},
     };
     for (const Case& c : cases) {
         const PackFindings findings = InspectPack(c.path);
         EXPECT_FALSE(findings.usable) << c.path.toStdString();
         EXPECT_TRUE(findings.refusal.contains(QString::fromUtf8(c.reason))) << findings.refusal.toStdString();
+        EXPECT_EQ(!findings.refusalDetail.isEmpty(), c.detail) << findings.refusalDetail.toStdString();
+        EXPECT_FALSE(findings.refusal.contains(QStringLiteral("denied"))) << findings.refusal.toStdString();
     }
 }
 

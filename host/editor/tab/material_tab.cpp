@@ -265,6 +265,50 @@ bool MaterialTab::OpenFolder(const fs::path& folder)
     }
 }
 
+void MaterialTab::SetPackInUse(fs::path pack)
+{
+    packInUse_ = std::move(pack);
+}
+
+bool MaterialTab::IsPackInUse(const fs::path& pack) const
+{
+    if (pack.empty())
+        return false;
+    std::error_code error;
+    return fs::equivalent(pack, packInUse_, error) || pack.lexically_normal() == packInUse_.lexically_normal();
+}
+
+void MaterialTab::PackInUseReplaced()
+{
+    if (!project_ || !IsPackInUse(savedPack_))
+        return;
+    if (modified_) {
+        // The edits are the therapist's work: kept unless she says
+        // otherwise, and kept too when nobody can answer (quiet).
+        const QString question = QStringLiteral(
+            "Zainstalowano nowy pakiet w użyciu, a otwarty materiał z poprzedniego pakietu ma niezapisane "
+            "zmiany.\n\nWczytać nowy pakiet i porzucić te zmiany?\n\nPrzy „Nie” zmiany zostają w edytorze; "
+            "„Zapisz” zapyta wtedy, gdzie je zapisać, żeby nie zastąpiły nowego pakietu.");
+        lastMessage_ = question;
+        const bool reload = !quiet_ && QMessageBox::question(this, QStringLiteral("Materiał"), question,
+                                                            QMessageBox::Yes | QMessageBox::No,
+                                                            QMessageBox::No) == QMessageBox::Yes;
+        if (!reload) {
+            savedPack_.clear();
+            return;
+        }
+    }
+    try {
+        Adopt(MaterialProject::OpenPack(packInUse_));
+        savedPack_ = packInUse_;
+    } catch (const std::exception& error) {
+        // What is shown came from the earlier pack: never saved over the new one.
+        savedPack_.clear();
+        const auto* project = dynamic_cast<const ProjectError*>(&error);
+        Message(QStringLiteral("Otwieranie paczki"), U(error.what()), project ? U(project->detail()) : QString());
+    }
+}
+
 void MaterialTab::Adopt(MaterialProject project)
 {
     project_ = std::move(project);

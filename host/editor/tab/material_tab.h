@@ -49,6 +49,15 @@ public:
     bool OpenFolder(const std::filesystem::path& folder);
     bool SavePackTo(const std::filesystem::path& pack);
 
+    // The pack the module reads is now `pack` (another module was chosen);
+    // what is open stays open.
+    void SetPackInUse(std::filesystem::path pack);
+    // The pack in use was replaced by a new one (an import). A material
+    // opened from it is read again; unsaved changes are kept unless the
+    // therapist lets them go, and are then no longer saved over the new
+    // pack by "Zapisz".
+    void PackInUseReplaced();
+
     // The picture of the selected item from an image file (the square: the
     // centred one when not given); false after the reason was shown.
     bool ImportPicture(const std::filesystem::path& file, const std::optional<QRect>& square = std::nullopt);
@@ -94,6 +103,8 @@ private:
     // `details`: the system's own words, behind the box's details button.
     void Message(const QString& title, const QString& text, const QString& details = {});
     bool Confirm(const QString& title, const QString& text);
+    // True when `pack` is the file of the pack in use.
+    bool IsPackInUse(const std::filesystem::path& pack) const;
 
     // Edits from the widgets.
     void LevelEdited();

@@ -238,7 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadSources,
     ::testing::Values(BadSource{"folder_without_material", "src/fot/kot.jpg", "x", "folder", "material.txt"},
                       BadSource{"material_not_utf8", "src/material.txt", "POZIOM 1\n\xff\n", "folder", "Wiersz 2"},
-                      BadSource{"missing_pack", "", "", "pack", "Nie można otworzyć"},
+                      BadSource{"missing_pack", "", "", "pack", "Nie można otworzyć paczki"},
+                      BadSource{"missing_pack_said", "", "", "pack", "Plik nie istnieje."},
+                      BadSource{"pack_is_folder", "src/p.dat/x", "x", "pack", "To nie jest zwykły plik"},
                       BadSource{"pack_without_material", "src/p.dat", std::string(4, '\0'), "pack", "nie zawiera materiału"}),
     [](const auto& info) { return std::string(info.param.name); });
 

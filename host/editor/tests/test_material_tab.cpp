@@ -15,7 +15,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileDialog>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -24,6 +27,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 
 namespace sentara::editor {
 namespace {
@@ -305,6 +310,103 @@ TEST_F(TabTest, UnusedRecordingsAreRemovedOnRequest)
     EXPECT_FALSE(tab_.project()->Has("wav\\Kot pije mleko_(Caly).wav"));
     EXPECT_FALSE(remove->isEnabled());
     fs::remove_all(folder);
+}
+
+// An import replaces the pack in use while the tab shows it: the tab reads
+// the new pack, but the therapist's unsaved edits are dropped only when she
+// agrees, and kept edits are not saved over the new pack by "Zapisz".
+struct ReplaceCase {
+    const char* name;
+    bool edited;            // unsaved changes in the tab before the import
+    const char* answer;     // "quiet" (nobody answers), "yes", "no", "" (not asked)
+    bool reloaded;          // the tab shows the new pack afterwards
+};
+
+class PackReplaced : public TabTest, public ::testing::WithParamInterface<ReplaceCase> {
+protected:
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_ = fs::temp_directory_path() / ("editor_replaced_" + std::to_string(::getpid()));
+};
+
+TEST_P(PackReplaced, TabFollowsNewPack)
+{
+    const ReplaceCase& c = GetParam();
+    fs::create_directories(dir_);
+    const fs::path inUse = dir_ / "orv_Sentara.dat";
+    fs::copy_file(fs::path(SENTARA_BIN_DIR) / "orv_Sentara.dat", inUse);
+    MaterialProject replacement = MaterialProject::OpenPack(inUse);
+    ASSERT_FALSE(replacement.document.SetLevelLine(0, "KATEGORIA", "Nowe"));
+    replacement.SavePack(dir_ / "new.dat");
+
+    tab_.SetPackInUse(inUse);
+    ASSERT_TRUE(tab_.OpenPack(inUse)) << tab_.lastMessage().toStdString();
+    if (c.edited) {
+        tab_.Select(0, 0);
+        Type(Find<QLineEdit>("answer0"), QStringLiteral("pies"));
+        ASSERT_TRUE(tab_.hasUnsavedChanges());
+    }
+    fs::rename(dir_ / "new.dat", inUse);  // the import's install
+
+    bool asked = false;
+    tab_.SetQuiet(std::string(c.answer) == "quiet");
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+                asked = true;
+                box->button(std::string(c.answer) == "yes" ? QMessageBox::Yes : QMessageBox::No)->click();
+            }
+        }
+    });
+    answer.start(10);
+    tab_.PackInUseReplaced();
+    answer.stop();
+
+    EXPECT_EQ(asked, std::string(c.answer) == "yes" || std::string(c.answer) == "no");
+    ASSERT_NE(tab_.project(), nullptr);
+    EXPECT_EQ(tab_.project()->document.level(0).words == "Nowe", c.reloaded);
+    EXPECT_EQ(tab_.hasUnsavedChanges(), !c.reloaded);
+    if (!c.reloaded) {
+        EXPECT_EQ(tab_.project()->document.item(0, 0).sentences.at(0).answer, "pies");
+    }
+    // Kept edits: "Zapisz" asks where to save instead of writing the old
+    // material's edits over the new pack.
+    if (!c.reloaded) {
+        bool chooserShown = false;
+        QTimer cancel;
+        QObject::connect(&cancel, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) {
+                    chooserShown = true;
+                    dialog->reject();
+                }
+            }
+        });
+        cancel.start(10);
+        Find<QPushButton>("save")->click();
+        cancel.stop();
+        EXPECT_TRUE(chooserShown);
+    }
+    EXPECT_EQ(MaterialProject::OpenPack(inUse).document.level(0).words, "Nowe");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PackReplaced,
+                         ::testing::Values(ReplaceCase{"unedited", false, "", true},
+                                           ReplaceCase{"edits_dropped_on_yes", true, "yes", true},
+                                           ReplaceCase{"edits_kept_on_no", true, "no", false},
+                                           ReplaceCase{"edits_kept_unasked", true, "quiet", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A pack opened from elsewhere stays as it is when the pack in use changes.
+TEST_F(TabTest, OtherPackUntouchedByImport)
+{
+    ASSERT_TRUE(tab_.OpenPack(fs::path(SENTARA_BIN_DIR) / "orv_Sentara.dat"));
+    tab_.Select(0, 0);
+    Type(Find<QLineEdit>("answer0"), QStringLiteral("pies"));
+    tab_.SetPackInUse(fs::temp_directory_path() / "elsewhere" / "orv_Sentara.dat");
+    tab_.PackInUseReplaced();
+    EXPECT_TRUE(tab_.hasUnsavedChanges());
+    EXPECT_EQ(tab_.project()->document.item(0, 0).sentences.at(0).answer, "pies");
 }
 
 TEST_F(TabTest, BadPackIsReportedAndNothingOpens)
