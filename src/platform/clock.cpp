@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace sentara {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 // One reading of the system clock: the local date and time of its second
 // and the milliseconds into that second.
 struct Reading {
+    std::time_t systemSecond = 0; // the second as the system counts it
     TimeValue second = 0;         // the date and time of the second
     long long secondOfDay = 0;    // seconds since local midnight
     long long milliseconds = 0;   // into the second
@@ -43,7 +45,7 @@ Reading ReadSystemClock()
         cachedSecondOfDay = MillisecondsOfDay(cachedValue) / 1000;
         cachedSecond = seconds;
     }
-    return {cachedValue, cachedSecondOfDay, ms};
+    return {seconds, cachedValue, cachedSecondOfDay, ms};
 }
 
 } // namespace
@@ -51,7 +53,17 @@ Reading ReadSystemClock()
 TimeValue SystemClock::Now() const
 {
     const Reading reading = ReadSystemClock();
-    return reading.second + static_cast<double>(reading.milliseconds) / 86'400'000.0;
+    // Readings within one millisecond give the same value: the division is
+    // done once per millisecond rather than at every reading.
+    thread_local std::time_t lastSecond = -1;
+    thread_local long long lastMilliseconds = -1;
+    thread_local TimeValue lastValue = 0;
+    if (reading.systemSecond != lastSecond || reading.milliseconds != lastMilliseconds) {
+        lastValue = reading.second + static_cast<double>(reading.milliseconds) / 86'400'000.0;
+        lastSecond = reading.systemSecond;
+        lastMilliseconds = reading.milliseconds;
+    }
+    return lastValue;
 }
 
 TimeValue SystemClock::TimeOfDayNow() const

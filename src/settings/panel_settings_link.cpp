@@ -17,6 +17,18 @@
 
 namespace sentara {
 
+PanelSettingsLink::PanelSettingsLink(TSentaraPanelForm& form)
+    : form_(form)
+{
+    levelEditWatch_ = QObject::connect(form_.EPoziom, &QLineEdit::textChanged, form_.EPoziom,
+                                       [this] { levelInEdit_.reset(); });
+}
+
+PanelSettingsLink::~PanelSettingsLink()
+{
+    QObject::disconnect(levelEditWatch_);
+}
+
 void PanelSettingsLink::EnsureCategorySelected()
 {
     if (form_.CBKategoria->ItemIndex() < 0)
@@ -70,6 +82,10 @@ void PanelSettingsLink::ShowLevel(int level)
 {
     if (form_.UDPoziom->Position() != level)
         form_.UDPoziom->SetPosition(level);
+    // Reading the edit's text back is the dearest part of a choice; the
+    // watch above says when it cannot have changed.
+    if (levelInEdit_ == level)
+        return;
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, level).ptr;
     const std::string_view text(digits, std::size_t(end - digits));
@@ -77,6 +93,7 @@ void PanelSettingsLink::ShowLevel(int level)
     // compared without converting it.
     if (form_.EPoziom->text() != QLatin1StringView(text.data(), qsizetype(text.size())))
         form_.EPoziom->SetText(text);
+    levelInEdit_ = level;
 }
 
 void PanelSettingsLink::SelectCategory(int category)

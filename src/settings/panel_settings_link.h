@@ -3,6 +3,10 @@
 
 #include "model/settings_link.h"
 
+#include <QMetaObject>
+
+#include <optional>
+
 namespace sentara {
 
 class TSentaraPanelForm;
@@ -10,7 +14,11 @@ class TSentaraPanelForm;
 class PanelSettingsLink final : public SettingsLink {
 public:
     // The form must outlive the link.
-    explicit PanelSettingsLink(TSentaraPanelForm& form) : form_(form) {}
+    explicit PanelSettingsLink(TSentaraPanelForm& form);
+    ~PanelSettingsLink() override;
+    // The link watches the level edit on behalf of this object only.
+    PanelSettingsLink(const PanelSettingsLink&) = delete;
+    PanelSettingsLink& operator=(const PanelSettingsLink&) = delete;
 
     void EnsureCategorySelected() override;
     PanelValues Read() const override;
@@ -22,6 +30,11 @@ public:
 
 private:
     TSentaraPanelForm& form_;
+    // The level whose digits the level edit is known to show. Every change
+    // of the edit's text (by the user or the program) forgets it, so it
+    // only spares reading back a text this link itself left there.
+    std::optional<int> levelInEdit_;
+    QMetaObject::Connection levelEditWatch_;
 };
 
 } // namespace sentara

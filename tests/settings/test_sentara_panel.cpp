@@ -575,6 +575,37 @@ TEST(PanelSettingsLink, WritesBackLevelCategoryAndPace)
     EXPECT_EQ(pairs.at("SentaraCBSzybkosc"), "szybkie");
 }
 
+// The link remembers the level it left in the edit; whatever changes the
+// edit afterwards must make the next write-back put the level there again.
+struct LevelEditChange {
+    const char* name;
+    void (*change)(QLineEdit& edit);
+};
+
+class PanelSettingsLinkLevelEdit : public ::testing::TestWithParam<LevelEditChange> {};
+
+TEST_P(PanelSettingsLinkLevelEdit, ShowsTheLevelAgain)
+{
+    TSentaraPanelForm form;
+    PanelSettingsLink link(form);
+    link.ShowLevel(5);
+    link.ShowLevel(5);
+    ASSERT_EQ(link.Read().levelText, "5");
+    GetParam().change(*form.EPoziom);
+    ASSERT_NE(link.Read().levelText, "5");
+    link.ShowLevel(5);
+    EXPECT_EQ(link.Read().levelText, "5");
+    EXPECT_EQ(link.Read().levelSpinnerPosition, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PanelSettingsLinkLevelEdit,
+    ::testing::Values(LevelEditChange{"SetText", [](QLineEdit& e) { static_cast<tk::TEdit&>(e).SetText("7"); }},
+                      LevelEditChange{"Typing", [](QLineEdit& e) { e.end(false); e.insert("3"); }},
+                      LevelEditChange{"Clear", [](QLineEdit& e) { e.clear(); }},
+                      LevelEditChange{"Backspace", [](QLineEdit& e) { e.end(false); e.backspace(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PanelSettingsLink, SelectsTheFirstCategoryWhenNoneIs)
 {
     TSentaraPanelForm form;
