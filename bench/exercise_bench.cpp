@@ -17,6 +17,7 @@
 // runs the module as a host would: the settings form, the sample-like
 // archive, the window's own timer; the opening screens are stepped through
 // at once, then the window is left alone.
+#include "offscreen_main.h"
 #include "training_archive.h"
 #include "training_driver.h"
 
@@ -42,7 +43,6 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -277,18 +277,5 @@ BENCHMARK(BM_IdleTraining_baseline)
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
-        char folder[] = "/tmp/bench-exercise-XXXXXX";
-        if (mkdtemp(folder) != nullptr)
-            setenv("XDG_RUNTIME_DIR", folder, 1);
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return sentara::bench::RunWithOffscreenApplication(argc, argv);
 }

@@ -7,6 +7,8 @@
 //   BM_JpegLoad4000x3000  for reference: a 12-megapixel photograph the same
 //                      way (decoded at a quarter); it should stay well
 //                      within 25 ms
+#include "offscreen_main.h"
+
 #include "controls/framed_picture.h"
 #include "resources/archive.h"
 #include "resources/archive_fixture.h"
@@ -23,7 +25,6 @@
 #include <QWindow>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <random>
 #include <vector>
@@ -142,17 +143,5 @@ BENCHMARK(BM_JpegLoad4000x3000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
-        char folder[] = "/tmp/bench-picture-XXXXXX";
-        if (mkdtemp(folder) != nullptr)
-            setenv("XDG_RUNTIME_DIR", folder, 1);
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return sentara::bench::RunWithOffscreenApplication(argc, argv);
 }

@@ -8,6 +8,8 @@
 // takes: the settings are the real settings form behind its link (every
 // choice writes the level, category and pace back to it) and the clock is
 // the system's.
+#include "offscreen_main.h"
+
 #include "model/scenario.h"
 #include "platform/random.h"
 #include "settings/panel_assignment.h"
@@ -16,9 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -114,13 +113,5 @@ BENCHMARK(BM_NextTask_baseline)->Name("BM_NextTask/baseline")->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
-    // The settings form is a widget: an offscreen application carries it.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return sentara::bench::RunWithOffscreenApplication(argc, argv);
 }
