@@ -209,7 +209,7 @@ void TSentaraFormMain::ShowTaskPicture()
         return;
     // A missing picture must not leave the colour of an earlier one behind.
     picture->Free();
-    const ResourceNames names = PictureNames(scenario_->task.item);
+    const ResourceNames names = PictureNames(scenario_->task.Item());
     const std::string& name = scenario_->archive.FindEntry(names.first) >= 0 ? names.first : names.second;
     picture->LoadJpgFromResDat(name, scenario_->archive);
 }
@@ -222,7 +222,7 @@ void TSentaraFormMain::ShowCaption()
     if ((19 <= v && v < d) || v >= categories + d - 1)
         scenario_->PodpisObr = false;
     if (scenario_->PodpisObr) {
-        captionLabel->SetCaption(" " + CaptionDisplayText(scenario_->task.item.caption) + " ");
+        captionLabel->SetCaption(" " + CaptionDisplayText(scenario_->task.Item().caption) + " ");
         const int width = picture->getWidth();
         int size = std::max(1, width / 15);
         captionLabel->Font().SetSize(size);

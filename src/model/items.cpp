@@ -90,39 +90,16 @@ void CThisCwiczenie::ResetTask()
     SoundPending = false;
 }
 
-namespace {
-
-// Text by text when the lengths agree, so the strings keep their buffers and
-// no general list assignment runs.
-void AssignTexts(std::vector<std::string>& to, const std::vector<std::string>& from)
-{
-    if (to.size() != from.size()) {
-        to = from;
-        return;
-    }
-    for (std::size_t i = 0; i < from.size(); ++i)
-        to[i] = from[i];
-}
-
-} // namespace
-
-// Field by field rather than by the item's own assignment: a task is set at
-// every choice, and the lists of a one-sentence item are then copied text by
-// text into the buffers already there. Every field of the item is copied.
-// Past the check for the task's own item the two do not overlap, which
-// also spares re-reading the source after every text.
 void CThisCwiczenie::SetItem(const CCwSentara& source)
 {
-    if (&source != &item) {
-        item.sentenceCount = source.sentenceCount;
-        item.pictureName = source.pictureName;
-        item.caption = source.caption;
-        item.pictureNameExpanded = source.pictureNameExpanded;
-        AssignTexts(item.afterTexts, source.afterTexts);
-        AssignTexts(item.beforeTexts, source.beforeTexts);
-        AssignTexts(item.answers, source.answers);
-    }
+    item_ = &source;
     sentenceCount = source.sentenceCount;
+}
+
+const CCwSentara& CThisCwiczenie::Item() const
+{
+    static const CCwSentara fourEmptySentences(4);
+    return item_ != nullptr ? *item_ : fourEmptySentences;
 }
 
 void CThisCwiczenie::SetCurrentSentence(int i)
@@ -142,17 +119,17 @@ const std::string& CThisCwiczenie::EntryOf(const std::vector<std::string>& list,
 
 const std::string& CThisCwiczenie::AnswerOf(int i) const
 {
-    return EntryOf(item.answers, i);
+    return EntryOf(Item().answers, i);
 }
 
 const std::string& CThisCwiczenie::AfterTextOf(int i) const
 {
-    return EntryOf(item.afterTexts, i);
+    return EntryOf(Item().afterTexts, i);
 }
 
 const std::string& CThisCwiczenie::BeforeTextOf(int i) const
 {
-    return EntryOf(item.beforeTexts, i);
+    return EntryOf(Item().beforeTexts, i);
 }
 
 TimeValue ReactionTimeOf(TimeValue end, TimeValue start, TimeValue pause)

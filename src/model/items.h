@@ -2,9 +2,11 @@
 // one to four sentences cut before their answer noun), a level of items, the
 // state of the task on screen and the result of one finished task.
 //
-// Every holder owns its own copy; nothing here is shared by pointer. The
-// exercise window reads and writes the task-state fields directly, so they are
-// public. All texts are CP1250 bytes.
+// Items, levels and results are plain values. The task on screen refers to
+// its item in the level instead of copying it: the levels are built once per
+// exercise window and stay unchanged while it lives. The exercise window
+// reads and writes the task-state fields directly, so they are public. All
+// texts are CP1250 bytes.
 #pragma once
 
 #include "platform/time_value.h"
@@ -17,8 +19,6 @@ namespace sentara {
 
 // One item: a picture and a group of sentences. Sentence i is shown as
 // beforeTexts[i], then the gap (or a hint, or the answer), then afterTexts[i].
-// CThisCwiczenie::SetItem copies an item field by field: a field added here
-// is added there as well.
 class CCwSentara {
 public:
     // An item of `sentenceCount` empty sentences (none when it is below 1).
@@ -129,8 +129,19 @@ public:
     // SoundPending. The item and sentenceCount stay until the next SetItem.
     void ResetTask() override;
 
-    // Copies the item into the task.
+    // Makes `source` the task's item. The task refers to it rather than
+    // copying it (a task is set at every choice): `source` must stay where
+    // it is, unchanged, until the next SetItem or the end of the task. The
+    // items of a scenario's levels do.
     void SetItem(const CCwSentara& source);
+    void SetItem(CCwSentara&&) = delete;  // a temporary would be gone at once
+
+    // The item set last; before the first SetItem (or after ForgetItem) an
+    // item of four empty sentences.
+    const CCwSentara& Item() const;
+    // For when the item set last is about to go (its level is replaced):
+    // the task no longer refers to it. sentenceCount stays.
+    void ForgetItem() { item_ = nullptr; }
 
     // Accepted only for 0 <= i <= maxSentences; otherwise nothing changes.
     void SetCurrentSentence(int i);
@@ -145,7 +156,6 @@ public:
     int sentenceCount = 4;
     int currentSentence = 0;
     int spareCounter = 0;  // kept for the family's layout; unused here
-    CCwSentara item{4};
     int Replays = 0;  // extra spoken presentations of the sentence
     // Set by the window when a spoken announcement is due at the next
     // feedback step; only the window reads it.
@@ -153,6 +163,8 @@ public:
 
 private:
     const std::string& EntryOf(const std::vector<std::string>& list, int i) const;
+
+    const CCwSentara* item_ = nullptr;  // null: the item of four empty sentences
 };
 
 // The result of one finished task.

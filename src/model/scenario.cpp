@@ -100,6 +100,7 @@ bool CThisScenario::LoadMaterial()
 {
     view_.Forget();
     flagsLevel_ = -1;
+    task.ForgetItem();  // its item is in the levels replaced here
     return ::sentara::LoadMaterial(archive, levels, [this](const std::string& message) { Log(message); });
 }
 

@@ -165,7 +165,7 @@ TEST(TrainingFaults, AMissingPictureAfterAColourShowsNoColour)
         driver.Run([&](TrainingDriver& d) {
             for (int task = 0; task < 2; ++task) {
                 ASSERT_TRUE(d.TickUntilState(kAnswering));
-                const std::string name = d.Window().scenario().task.item.pictureName;
+                const std::string name = d.Window().scenario().task.Item().pictureName;
                 order.push_back(name);
                 const TMyImage& picture = *d.Window().picture;
                 if (name.find("ryba") != std::string::npos)

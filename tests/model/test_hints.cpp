@@ -134,7 +134,6 @@ class SentenceTextTest : public ::testing::Test {
 protected:
     SentenceTextTest()
     {
-        CCwSentara item(2);
         item.SetBeforeText(0, "Mama kroi ");
         item.SetAnswer(0, "chleb");
         item.SetAfterText(0, ".");
@@ -144,6 +143,7 @@ protected:
         task.SetItem(item);
     }
 
+    CCwSentara item{2};
     CThisCwiczenie task;
 };
 
@@ -176,7 +176,8 @@ TEST_F(SentenceTextTest, EveryKindKeepsEveryBlank)
 
 TEST_F(SentenceTextTest, ItemWithoutSentencesGivesTheFrameAlone)
 {
-    task.SetItem(CCwSentara(0));
+    const CCwSentara empty(0);
+    task.SetItem(empty);
     EXPECT_EQ(SentenceText(task, 0, 3, false), "  ");
     EXPECT_EQ(SentenceText(task, 2, 2, false), " ...   ");
 }

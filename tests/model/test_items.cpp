@@ -126,7 +126,7 @@ TEST(CPoziom, ItemAtOutsideTheLevelGivesAnEmptyItem)
 
 // One task takes items of every size in turn: each SetItem leaves exactly
 // the new item, with nothing of a longer or shorter one before it.
-TEST(CThisCwiczenie, SetItemCopiesEveryFieldWhateverCameBefore)
+TEST(CThisCwiczenie, SetItemTakesTheNewItemWhateverCameBefore)
 {
     const auto item = [](int sentences, const std::string& tag, bool expanded) {
         CCwSentara made(sentences);
@@ -148,27 +148,23 @@ TEST(CThisCwiczenie, SetItemCopiesEveryFieldWhateverCameBefore)
         SCOPED_TRACE(source.caption);
         task.SetItem(source);
         EXPECT_EQ(task.sentenceCount, source.sentenceCount);
-        EXPECT_EQ(task.item.sentenceCount, source.sentenceCount);
-        EXPECT_EQ(task.item.pictureName, source.pictureName);
-        EXPECT_EQ(task.item.caption, source.caption);
-        EXPECT_EQ(task.item.pictureNameExpanded, source.pictureNameExpanded);
-        EXPECT_EQ(task.item.beforeTexts, source.beforeTexts);
-        EXPECT_EQ(task.item.afterTexts, source.afterTexts);
-        EXPECT_EQ(task.item.answers, source.answers);
+        EXPECT_EQ(task.Item().sentenceCount, source.sentenceCount);
+        EXPECT_EQ(task.Item().pictureName, source.pictureName);
+        EXPECT_EQ(task.Item().caption, source.caption);
+        EXPECT_EQ(task.Item().pictureNameExpanded, source.pictureNameExpanded);
+        EXPECT_EQ(task.Item().beforeTexts, source.beforeTexts);
+        EXPECT_EQ(task.Item().afterTexts, source.afterTexts);
+        EXPECT_EQ(task.Item().answers, source.answers);
     }
-    // The task's copy is its own: the source may change afterwards.
-    CCwSentara source = item(1, "h", false);
-    task.SetItem(source);
-    source.SetBeforeText(0, "zmienione");
-    source.pictureName.clear();
-    EXPECT_EQ(task.item.beforeTexts[0], "h zdanie numer 0 przed luka ");
-    EXPECT_EQ(task.item.pictureName, "v:\\h z dluga nazwa obrazka.jpg");
+    // The task refers to the item it was given; it copies nothing.
+    EXPECT_EQ(&task.Item(), &sequence[6]);
 }
 
 TEST(CThisCwiczenie, TextsOfAnIndexOutsideTheSentencesReadSentenceZero)
 {
+    const CCwSentara item = TwoSentenceItem();
     CThisCwiczenie task;
-    task.SetItem(TwoSentenceItem());
+    task.SetItem(item);
     EXPECT_EQ(task.sentenceCount, 2);
     EXPECT_EQ(task.AnswerOf(1), "herbatę");
     EXPECT_EQ(task.AfterTextOf(1), "!");
@@ -181,12 +177,14 @@ TEST(CThisCwiczenie, TextsOfAnIndexOutsideTheSentencesReadSentenceZero)
 
 TEST(CThisCwiczenie, ItemWithoutSentencesReadsEmptyTexts)
 {
+    const CCwSentara empty(0);
+    const CCwSentara two = TwoSentenceItem();
     CThisCwiczenie task;
-    task.SetItem(CCwSentara(0));
+    task.SetItem(empty);
     EXPECT_EQ(task.AnswerOf(0), "");
     EXPECT_EQ(task.BeforeTextOf(3), "");
     // A count written directly past the item's lists is not trusted either.
-    task.SetItem(TwoSentenceItem());
+    task.SetItem(two);
     task.sentenceCount = 4;
     EXPECT_EQ(task.AnswerOf(3), "");
     EXPECT_EQ(task.AnswerOf(1), "herbatę");
@@ -210,8 +208,9 @@ TEST(CThisCwiczenie, ResetTaskClearsTheTaskButKeepsTheItem)
 {
     FakeClock clock(46000.0 + 0.5);
     ScopedClock installed(clock);
+    const CCwSentara item = TwoSentenceItem();
     CThisCwiczenie task;
-    task.SetItem(TwoSentenceItem());
+    task.SetItem(item);
     task.State = 3;
     task.TimedOut = 1;
     task.Countdown = 9;
@@ -262,8 +261,8 @@ TEST(CThisCwiczenie, SharedResetClearsOwnFields)
 TEST(CThisCwiczenie, NewTaskHoldsFourEmptySentences)
 {
     const CThisCwiczenie task;
-    EXPECT_EQ(task.item.sentenceCount, 4);
-    EXPECT_EQ(task.item.answers.size(), 4u);
+    EXPECT_EQ(task.Item().sentenceCount, 4);
+    EXPECT_EQ(task.Item().answers.size(), 4u);
     EXPECT_EQ(task.AnswerOf(3), "");
 }
 

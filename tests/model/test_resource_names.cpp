@@ -100,11 +100,12 @@ TEST(SoundNames, FromTheCompleteDisplayText)
 // The display text of a loaded sentence names the same recording as the resource check.
 TEST(SoundNames, DisplayTextNamesCheckedRecording)
 {
+    const CCwSentara item = OneSentence("Mama pije ", "herbatę"_cp, "!");
     CThisCwiczenie task;
-    task.SetItem(OneSentence("Mama pije ", "herbatę"_cp, "!"));
+    task.SetItem(item);
     const std::string display = SentenceText(task, 0, kCompleteSentence, false);
-    EXPECT_EQ(SoundNames(CompleteSoundName(display)).first, WholeRecordingNames(task.item, 0).first);
-    EXPECT_EQ(SoundNames(CutOffSoundName(display)).second, CutOffRecordingNames(task.item, 0).second);
+    EXPECT_EQ(SoundNames(CompleteSoundName(display)).first, WholeRecordingNames(task.Item(), 0).first);
+    EXPECT_EQ(SoundNames(CutOffSoundName(display)).second, CutOffRecordingNames(task.Item(), 0).second);
 }
 
 TEST(SoundNames, FirstUnderTheDriveMarkThenInTheSoundFolder)

@@ -103,6 +103,23 @@ TEST(Scenario, LoadsMaterialReportsMissing)
     EXPECT_NE(list.find("Poziom: 2\t1:\tfot\\dom.jpg"), std::string::npos) << list;
 }
 
+// The task refers to its item in the levels; loading the material again
+// replaces them, and the task must not refer to the old ones afterwards.
+TEST(Scenario, LoadingAgainLeavesNoTaskOnTheOldItems)
+{
+    const ArchiveFile file({{"orv_Sentaraekst.txt", std::string("POZIOM 1\nPOJEDYNCZE 1 kot\nTo jest kot\n")}});
+    ScenarioRig rig(file.path());
+    ASSERT_TRUE(rig.scenario.LoadMaterial());
+    rig.scenario.StartTraining();
+    ASSERT_TRUE(rig.scenario.NextTask());
+    ASSERT_EQ(&rig.scenario.task.Item(), &rig.scenario.levels[0].Items()[0]);
+    ASSERT_TRUE(rig.scenario.LoadMaterial());
+    EXPECT_EQ(rig.scenario.task.Item().sentenceCount, 4);
+    EXPECT_TRUE(rig.scenario.task.Item().pictureName.empty());
+    ASSERT_TRUE(rig.scenario.NextTask());
+    EXPECT_EQ(rig.scenario.task.Item().pictureName, "v:\\kot.jpg");
+}
+
 // ------------------------------------------------------------ settings reading
 
 TEST(PropertiesFromForm, ReadsThePanelAndLogsTheFourteenKeys)

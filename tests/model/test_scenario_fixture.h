@@ -92,7 +92,7 @@ public:
     }
 
     // Picture name of the task on screen.
-    const std::string& Picture() const { return scenario.task.item.pictureName; }
+    const std::string& Picture() const { return scenario.task.Item().pictureName; }
 
     bool LogHas(const std::string& utf8Part) const
     {

@@ -88,7 +88,7 @@ TEST(NextTask, ItemsSharingASentenceFrameAreEachShownOncePerPass)
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(rig.Step(true));
         pictures.insert(rig.Picture());
-        EXPECT_EQ(rig.scenario.task.item.answers[0], rig.scenario.currentItem == 0 ? "slowo" : "inne");
+        EXPECT_EQ(rig.scenario.task.Item().answers[0], rig.scenario.currentItem == 0 ? "slowo" : "inne");
     }
     EXPECT_EQ(pictures, (std::set<std::string>{"v:\\a-0.jpg", "v:\\inny.jpg"}));
 }

@@ -173,7 +173,7 @@ public:
         if (!TickUntil(kAnswering))
             return false;
         for (int i = 0; i < 20; ++i) {
-            if (Cp1250ToUtf8(window_->scenario().task.item.pictureName).find(word) != std::string::npos)
+            if (Cp1250ToUtf8(window_->scenario().task.Item().pictureName).find(word) != std::string::npos)
                 break;
             Press(tk::vk::Add);
         }

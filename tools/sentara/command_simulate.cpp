@@ -135,7 +135,7 @@ TaskRecord RecordOf(const CThisScenario& scenario, char answer)
     record.level = (scenario.Zestawy ? scenario.settings.Kategoria : scenario.settings.Poziom) + 1;
     record.position = scenario.LevelPosition();
     record.item = scenario.currentItem;
-    record.picture = scenario.task.item.pictureName;
+    record.picture = scenario.task.Item().pictureName;
     record.sentences = scenario.task.sentenceCount;
     record.answer = answer;
     record.mark = scenario.levelMark;
