@@ -1,7 +1,8 @@
 #include "platform/clock.h"
 
-#include <chrono>
 #include <ctime>
+
+#include <time.h>
 
 namespace sentara {
 namespace {
@@ -29,11 +30,15 @@ struct Reading {
 
 Reading ReadSystemClock()
 {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    // to_time_t may round; take the milliseconds relative to the second it chose.
-    const auto ms = duration_cast<milliseconds>(now - system_clock::from_time_t(seconds)).count();
+    // The coarse clock: the time of the kernel's last tick, a few
+    // milliseconds behind at most, read without asking the hardware (a
+    // quarter of the cost of the precise clock). A training counts whole
+    // seconds and reads the clock at every task choice; std::time reads the
+    // same clock.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    const std::time_t seconds = now.tv_sec;
+    const long long ms = now.tv_nsec / 1'000'000;
     // The local date and time of a second stay what they are: the time zone
     // lookup runs once per second, not at every reading (a training reads
     // the clock at every task choice and tick).

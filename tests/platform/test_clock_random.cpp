@@ -36,13 +36,11 @@ TEST(Clock, ScopedClockInstallsAndRestores)
 
 TEST(Clock, SystemClockReadsLocalTime)
 {
-    // std::time reads the kernel's coarse clock, which may still show the
-    // last second for a moment after the precise one has moved on: the
-    // bounds come from the precise clock the system clock reads.
-    const auto Seconds = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
-    const std::time_t before = Seconds();
+    // The system clock reads the kernel's coarse clock, as std::time does:
+    // both move to the next second at the same tick.
+    const std::time_t before = std::time(nullptr);
     const TimeValue now = SystemClock().Now();
-    const std::time_t after = Seconds();
+    const std::time_t after = std::time(nullptr);
     EXPECT_GE(now, FromTimeT(before));
     EXPECT_LT(now, FromTimeT(after + 1));
 }
