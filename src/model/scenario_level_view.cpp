@@ -12,6 +12,7 @@ void LevelView::Build(const CPoziom<CCwSentara>& level)
         entries_[i] = {&items[i], items[i].sentenceCount};
         singles_ += items[i].sentenceCount == 1 ? 1 : 0;
     }
+    reciprocal_ = items.empty() ? 0 : UINT64_MAX / items.size() + 1;
 }
 
 const CCwSentara& LevelView::Empty()

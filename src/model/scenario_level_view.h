@@ -4,6 +4,7 @@
 
 #include "model/items.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace sentara {
@@ -32,6 +33,15 @@ public:
         return level_ != nullptr && Inside(i) ? entries_[static_cast<std::size_t>(i)].sentenceCount : 0;
     }
 
+    // A drawn number as a position of the level: `draw` % Count(), for
+    // 0 <= draw. Without a division, by a reciprocal worked out when the
+    // view was built: a draw needs this at every try. 0 for an empty view.
+    int PositionOf(int draw) const
+    {
+        const std::uint64_t low = reciprocal_ * static_cast<std::uint32_t>(draw);
+        return static_cast<int>((static_cast<unsigned __int128>(low) * entries_.size()) >> 64);
+    }
+
     int singles() const { return singles_; }      // items of exactly one sentence
     int others() const { return Count() - singles_; }
 
@@ -49,6 +59,10 @@ private:
     const CPoziom<CCwSentara>* level_ = nullptr;
     std::vector<Entry> entries_;
     int singles_ = 0;
+    // 2^64 / Count() rounded up (wrapping to 0 for a count of 1); with it
+    // the low 64 bits of reciprocal_ * n, times the count, give n % Count()
+    // in their upper 64 bits, exactly for every 32-bit n.
+    std::uint64_t reciprocal_ = 0;
 };
 
 } // namespace sentara

@@ -134,7 +134,7 @@ bool CThisScenario::EvaluateLevel()
 
 int CThisScenario::Draw() const
 {
-    return Random32767() % view_.Count();
+    return view_.PositionOf(Random32767());
 }
 
 bool CThisScenario::DrawFreeItem()

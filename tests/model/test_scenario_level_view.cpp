@@ -115,5 +115,24 @@ TEST(LevelView, BuildingAgainFollowsTheNewLevel)
     EXPECT_FALSE(view.IsOf(second));
 }
 
+// A drawn number becomes the position draw % count, for every number the
+// random source gives and level sizes on both sides of its range; the
+// numbers past it stand for a larger source.
+TEST(LevelView, DrawnNumberGivesItsRemainder)
+{
+    for (const int count : {1, 2, 3, 7, 300, 1000, 32767, 32768, 40009}) {
+        CPoziom<CCwSentara> level;
+        for (int i = 0; i < count; ++i)
+            level.Add(CCwSentara(1));
+        LevelView view;
+        view.Build(level);
+        for (int draw = 0; draw <= 32767; ++draw)
+            ASSERT_EQ(view.PositionOf(draw), draw % count) << "draw " << draw << " of " << count;
+        for (const int draw : {32768, 65535, 1 << 24, 2147483646, 2147483647})
+            ASSERT_EQ(view.PositionOf(draw), draw % count) << "draw " << draw << " of " << count;
+    }
+    EXPECT_EQ(LevelView().PositionOf(12345), 0);
+}
+
 } // namespace
 } // namespace sentara
