@@ -14,20 +14,22 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 namespace sentara {
 
 PanelSettingsLink::PanelSettingsLink(TSentaraPanelForm& form)
     : form_(form)
 {
-    levelEditWatch_ = QObject::connect(form_.EPoziom, &QLineEdit::textChanged, form_.EPoziom,
-                                       [this] { levelInEdit_.reset(); });
+    levelInEdit_.ForgetOn(form_.EPoziom, &QLineEdit::textChanged);
+    for (auto [list, shown] : {std::pair{form_.CBKategoria, &categoryShown_}, {form_.CBSzybkosc, &paceShown_}}) {
+        shown->ForgetOn(list, &QComboBox::currentIndexChanged);
+        // An editable list loses its selection to typed text alone.
+        shown->ForgetOn(list, &QComboBox::editTextChanged);
+    }
 }
 
-PanelSettingsLink::~PanelSettingsLink()
-{
-    QObject::disconnect(levelEditWatch_);
-}
+PanelSettingsLink::~PanelSettingsLink() = default;
 
 void PanelSettingsLink::EnsureCategorySelected()
 {
@@ -82,9 +84,9 @@ void PanelSettingsLink::ShowLevel(int level)
 {
     if (form_.UDPoziom->Position() != level)
         form_.UDPoziom->SetPosition(level);
-    // Reading the edit's text back is the dearest part of a choice; the
-    // watch above says when it cannot have changed.
-    if (levelInEdit_ == level)
+    // Reading the controls back is the dearest part of a choice; the
+    // watches say when they cannot have changed.
+    if (levelInEdit_.Is(level))
         return;
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, level).ptr;
@@ -93,19 +95,33 @@ void PanelSettingsLink::ShowLevel(int level)
     // compared without converting it.
     if (form_.EPoziom->text() != QLatin1StringView(text.data(), qsizetype(text.size())))
         form_.EPoziom->SetText(text);
-    levelInEdit_ = level;
+    levelInEdit_.Remember(level);
 }
+
+namespace {
+
+// Selects `index` in `list` unless `shown` says it is selected. An index
+// the list does not have selects nothing and is not remembered.
+void SelectIn(tk::TComboBox& list, ShownValue& shown, int index)
+{
+    if (shown.Is(index))
+        return;
+    if (list.ItemIndex() != index)
+        list.SetItemIndex(index);
+    if (list.ItemIndex() == index)
+        shown.Remember(index);
+}
+
+} // namespace
 
 void PanelSettingsLink::SelectCategory(int category)
 {
-    if (form_.CBKategoria->ItemIndex() != category)
-        form_.CBKategoria->SetItemIndex(category);
+    SelectIn(*form_.CBKategoria, categoryShown_, category);
 }
 
 void PanelSettingsLink::SelectPace(int paceIndex)
 {
-    if (form_.CBSzybkosc->ItemIndex() != paceIndex)
-        form_.CBSzybkosc->SetItemIndex(paceIndex);
+    SelectIn(*form_.CBSzybkosc, paceShown_, paceIndex);
 }
 
 std::string PanelSettingsLink::ParamsText() const

@@ -2,10 +2,7 @@
 #pragma once
 
 #include "model/settings_link.h"
-
-#include <QMetaObject>
-
-#include <optional>
+#include "settings/shown_value.h"
 
 namespace sentara {
 
@@ -16,7 +13,7 @@ public:
     // The form must outlive the link.
     explicit PanelSettingsLink(TSentaraPanelForm& form);
     ~PanelSettingsLink() override;
-    // The link watches the level edit on behalf of this object only.
+    // The link watches the controls on behalf of this object only.
     PanelSettingsLink(const PanelSettingsLink&) = delete;
     PanelSettingsLink& operator=(const PanelSettingsLink&) = delete;
 
@@ -30,11 +27,12 @@ public:
 
 private:
     TSentaraPanelForm& form_;
-    // The level whose digits the level edit is known to show. Every change
-    // of the edit's text (by the user or the program) forgets it, so it
-    // only spares reading back a text this link itself left there.
-    std::optional<int> levelInEdit_;
-    QMetaObject::Connection levelEditWatch_;
+    // What this link left in the level edit and the two lists; a change of
+    // a control by the user or another program forgets its value, so these
+    // only spare reading back what the link itself wrote.
+    ShownValue levelInEdit_;
+    ShownValue categoryShown_;
+    ShownValue paceShown_;
 };
 
 } // namespace sentara

@@ -606,6 +606,67 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelEditChange{"Backspace", [](QLineEdit& e) { e.end(false); e.backspace(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The same for the two lists the link selects in: a selection changed by
+// anyone but the link is selected again at the next write-back.
+struct ListChange {
+    const char* name;
+    tk::TComboBox* (*list)(TSentaraPanelForm& form);
+    void (*change)(tk::TComboBox& list);
+};
+
+class PanelSettingsLinkList : public ::testing::TestWithParam<ListChange> {};
+
+TEST_P(PanelSettingsLinkList, SelectsAgain)
+{
+    TSentaraPanelForm form;
+    PanelSettingsLink link(form);
+    tk::TComboBox& list = *GetParam().list(form);
+    const auto select = [&] {
+        if (&list == form.CBKategoria)
+            link.SelectCategory(1);
+        else
+            link.SelectPace(1);
+    };
+    select();
+    select();
+    ASSERT_EQ(list.ItemIndex(), 1);
+    GetParam().change(list);
+    ASSERT_NE(list.ItemIndex(), 1);
+    select();
+    EXPECT_EQ(list.ItemIndex(), 1);
+}
+
+tk::TComboBox* CategoryList(TSentaraPanelForm& form) { return form.CBKategoria; }
+tk::TComboBox* PaceList(TSentaraPanelForm& form) { return form.CBSzybkosc; }
+void SetIndexZero(tk::TComboBox& list) { list.SetItemIndex(0); }
+void UserPicksTheLast(tk::TComboBox& list) { list.setCurrentIndex(list.count() - 1); }
+void SelectNothing(tk::TComboBox& list) { list.setCurrentIndex(-1); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PanelSettingsLinkList,
+    ::testing::Values(ListChange{"CategorySetItemIndex", CategoryList, SetIndexZero},
+                      ListChange{"CategoryUser", CategoryList, UserPicksTheLast},
+                      ListChange{"CategoryNone", CategoryList, SelectNothing},
+                      ListChange{"PaceSetItemIndex", PaceList, SetIndexZero},
+                      ListChange{"PaceUser", PaceList, UserPicksTheLast},
+                      ListChange{"PaceNone", PaceList, SelectNothing}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An index the list does not have selects nothing and is not taken for
+// shown: once the list has grown to hold it, asking again selects it.
+TEST(PanelSettingsLink, CategoryTheListLacksIsTriedAgain)
+{
+    TSentaraPanelForm form;
+    PanelSettingsLink link(form);
+    const int beyond = form.CBKategoria->count();
+    link.SelectCategory(beyond);
+    EXPECT_EQ(form.CBKategoria->ItemIndex(), -1);
+    form.CBKategoria->addItem(QStringLiteral("Nowa"));
+    ASSERT_EQ(form.CBKategoria->ItemIndex(), -1);
+    link.SelectCategory(beyond);
+    EXPECT_EQ(form.CBKategoria->ItemIndex(), beyond);
+}
+
 TEST(PanelSettingsLink, SelectsTheFirstCategoryWhenNoneIs)
 {
     TSentaraPanelForm form;
