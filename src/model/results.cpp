@@ -51,11 +51,6 @@ bool HasReaction(const CWyniki& task)
     return task.TimedOut == 0;
 }
 
-float ReactionSeconds(const CWyniki& task)
-{
-    return static_cast<float>(SecondsOf(task.ReactionTime));
-}
-
 // A record holds a reaction once its longest one is set: every recorded
 // reaction lasts at least a second.
 bool HoldsReaction(const TRN_RESULTS& record)
@@ -97,13 +92,14 @@ std::optional<TRN_RESULTS> SummariseBlock(const std::vector<CWyniki>& tasks)
     bool anyReaction = false;
     for (const CWyniki& task : tasks) {
         AddTask(block, task);
+        const int whole = SecondsOf(task.ReactionTime);
         if (HasReaction(task)) {
-            const float seconds = ReactionSeconds(task);
+            const auto seconds = static_cast<float>(whole);
             block.MinReaction = anyReaction ? std::min(block.MinReaction, seconds) : seconds;
             block.MaxReaction = std::max(block.MaxReaction, seconds);
             anyReaction = true;
         }
-        correct.Add(task);
+        correct.Add(task, whole);
     }
     // The mean of the correct answers' reactions: wrong answers are no
     // reaction to the task, so they neither add to it nor divide it.
@@ -137,14 +133,6 @@ void FoldBlocks(TRN_RESULTS& totals, const std::vector<TRN_RESULTS>& blocks)
             TakeExtremes(totals, block.MinReaction, block.MaxReaction);
     }
     totals.Score /= static_cast<float>(blocks.size());
-}
-
-void CorrectReactions::Add(const CWyniki& task)
-{
-    if (!task.IsCorrect || !HasReaction(task))
-        return;
-    seconds_ += SecondsOf(task.ReactionTime);
-    ++count_;
 }
 
 float CorrectReactions::Mean() const

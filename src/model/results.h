@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/items.h"
+#include "platform/log.h"
 
 #include <sentara/plugin.h>
 
@@ -39,7 +40,15 @@ void FoldBlocks(TRN_RESULTS& totals, const std::vector<TRN_RESULTS>& blocks);
 // seconds, over a whole training.
 class CorrectReactions {
 public:
-    void Add(const CWyniki& task);
+    void Add(const CWyniki& task) { Add(task, SecondsOf(task.ReactionTime)); }
+    // The same with the task's reaction in whole seconds already worked out.
+    void Add(const CWyniki& task, int reactionSeconds)
+    {
+        if (!task.IsCorrect || task.TimedOut != 0)
+            return;
+        seconds_ += reactionSeconds;
+        ++count_;
+    }
     void Clear() { *this = CorrectReactions{}; }
     // Their mean; 0 when there is none.
     float Mean() const;
