@@ -137,13 +137,14 @@ void TLabel::AdjustSize()
         measured_.height = box.height();
         SetBounds(Left(), Top(), measured_.width, measured_.height);
     } else {
-        // Each line as TextWidth measures it, one line height per line.
+        // Each line as TextWidth measures it, one line height per line. An
+        // empty caption has no width to measure.
         const QStringList lines = (showAccel_ ? StripAccel(text) : text).split(QLatin1Char('\n'));
         int width = 0;
-        for (const QString& line : lines)
-            width = std::max(width, metrics.horizontalAdvance(line));
-        if (CaptionText().isEmpty())
-            width = 0;
+        if (!CaptionText().isEmpty()) {
+            for (const QString& line : lines)
+                width = std::max(width, metrics.horizontalAdvance(line));
+        }
         measured_.width = width;
         measured_.height = metrics.height() * static_cast<int>(lines.size());
         SetBounds(Left(), Top(), measured_.width, measured_.height);
