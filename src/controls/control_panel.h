@@ -67,7 +67,7 @@ public:
 
     // Hides every control and shows status text `kind`: 0 "DOBRZE",
     // 1 "ŹLE", 2 "MINĄŁ CZAS", 3 "PROSZĘ POPRAWIĆ", 4 "PRAWIDŁOWE
-    // WYKONANIE", 5 (and any unknown kind) nothing at all.
+    // WYKONANIE", 5 (and any unknown kind) nothing at all: no status label.
     void ShowStatus(int kind);
     void RemoveStatus();
     // Removes the status text and shows the controls again: all of them

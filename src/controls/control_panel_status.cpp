@@ -13,11 +13,21 @@ using namespace sentara::literals;
 using panel_metrics::kMaxFontSize;
 using panel_metrics::Trunc;
 
+namespace {
+
+constexpr int kStatusTexts = 5;  // kinds 0 to 4 have a text
+
+} // namespace
+
 void ControlPanel::ShowStatus(int kind)
 {
     RemoveStatus();
     for (tk::TControl* child : Children())
         child->Hide();
+    // A blank panel needs no label: 5 comes at every judgement key, before
+    // the feedback is painted.
+    if (kind < 0 || kind >= kStatusTexts)
+        return;
 
     const int W = Width();
     const int H = Height();
@@ -66,24 +76,18 @@ void ControlPanel::ShowStatus(int kind)
         std::string text;
         tk::TColor colour;
     };
-    const Status statuses[5] = {
+    const Status statuses[kStatusTexts] = {
         {"DOBRZE", tk::clGreen},
         {"ŹLE"_cp, tk::clRed},
         {"MINĄŁ CZAS"_cp, tk::clBlack},
         {"PROSZĘ POPRAWIĆ"_cp, tk::clBlack},
         {"PRAWIDŁOWE WYKONANIE"_cp, tk::clBlack},
     };
-    const bool shown = kind >= 0 && kind < 5;
-    if (shown) {
-        label->SetCaption(statuses[kind].text);
-        if (label->Font().Color() != statuses[kind].colour)
-            label->Font().SetColor(statuses[kind].colour);
-    } else {
-        // 5, and any kind this panel does not know: a blank panel.
-        label->SetCaption(" ");
-    }
+    label->SetCaption(statuses[kind].text);
+    if (label->Font().Color() != statuses[kind].colour)
+        label->Font().SetColor(statuses[kind].colour);
     label->SetAutoSize(true);
-    label->SetVisible(shown);
+    label->Show();
     label->SetTop((H - label->Height()) / 2);
     label->SetLeft((W - label->Width()) / 2);
 }

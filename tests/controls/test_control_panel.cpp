@@ -194,8 +194,10 @@ TEST_F(PanelTest, StatusFiveShowsNothing)
 {
     panel->BuildLayout(13, true, true, 80, true, true);
     for (int kind : {5, 6, -1}) {
+        // After a status text too: the blank panel takes it away.
+        panel->ShowStatus(0);
         panel->ShowStatus(kind);
-        ASSERT_NE(panel->StatusLabel(), nullptr);
+        EXPECT_EQ(panel->StatusLabel(), nullptr) << kind;
         for (tk::TControl* child : panel->Children())
             EXPECT_FALSE(child->Visible()) << kind;
     }
