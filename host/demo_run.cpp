@@ -270,17 +270,17 @@ int RunDemo(QApplication& application, const CommandLine& line, const QStringLis
         Complain(QStringLiteral("the module reported no results for the training"));
         return 1;
     }
-    // The last record is this training's; a module that reports more than
-    // once still has all of them stored below.
-    if (!WriteFile(QDir(folder).filePath(QStringLiteral("results.json")),
-                   QJsonDocument(records.back().ToJson()).toJson(), error)) {
-        Complain(error);
-        return 1;
-    }
+    // The database first: a results.json that cannot be written must not
+    // cost the training. A module that reports more than once has all its
+    // records stored; the last one is this training's.
     const SaveOutcome saved = SaveTrainings(store, owner, records, folder);
     for (const QString& failure : saved.failures)
         Complain(failure);
-    if (!saved.ok())
+    const bool resultsWritten = WriteFile(QDir(folder).filePath(QStringLiteral("results.json")),
+                                          QJsonDocument(records.back().ToJson()).toJson(), error);
+    if (!resultsWritten)
+        Complain(error);
+    if (!saved.ok() || !resultsWritten)
         return 1;
     Say(QStringLiteral("results.json and %1 written (patient %2, training %3)")
             .arg(store.path())

@@ -184,5 +184,19 @@ TEST(DemoRun, StoresIntoDbOption)
     EXPECT_FALSE(QFile::exists(out.filePath("demo/trainings.sqlite")));
 }
 
+// results.json is a copy for the reader: when it cannot be written the run
+// fails, but the training is in the database all the same.
+TEST(DemoRun, AResultsFileThatCannotBeWrittenLosesNoTraining)
+{
+    QTemporaryDir out;
+    const QString database = out.filePath("mine.sqlite");
+    ASSERT_TRUE(QDir().mkpath(out.filePath("demo/results.json")));
+    const HostRun run = RunHost({"--demo", out.filePath("demo"), "--quick", "--db", database, "--modules",
+                                 testing::FakeFolder("good")});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("results.json")) << run.err.toStdString();
+    EXPECT_EQ(StoredTrainings(database), 1);
+}
+
 } // namespace
 } // namespace sentara::host
