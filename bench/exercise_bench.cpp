@@ -171,6 +171,10 @@ void BM_KeyToFeedback_baseline(benchmark::State& state)
         const Steady::time_point start = Steady::now();
         label.setText(correct ? QStringLiteral("DOBRZE!") : QStringLiteral("ŹLE!"));
         label.repaint();
+        if (!watch.painted) {
+            state.SkipWithError("the label was not painted");
+            break;
+        }
         state.SetIterationTime(std::chrono::duration<double>(watch.when - start).count());
         correct = !correct;
     }
