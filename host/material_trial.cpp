@@ -128,6 +128,21 @@ TrialOutcome RunTrial(const QString& trialProgram, const QString& modulePath, co
     return outcome;
 }
 
+std::optional<TrainingOwner> TrialOwner(TrainingStore& store, const Patient& patient, const QString& moduleIdent,
+                                        QString& error)
+{
+    if (patient.id > std::numeric_limits<std::int32_t>::max()) {
+        error = QStringLiteral("Numer pacjenta jest za duży, by przekazać go modułowi.");
+        return std::nullopt;
+    }
+    const int next = store.NextTrainingNumber(patient.id);
+    if (next < 0) {
+        error = store.error();
+        return std::nullopt;
+    }
+    return TrainingOwner{patient.id, next, moduleIdent, patient.name};
+}
+
 void TryMaterial(QWidget* parent, const ModuleCatalog& catalog, TrainingStore& store,
                  const std::optional<Patient>& patient, const QString& rescueFolder, const fs::path& pack)
 {
@@ -142,14 +157,12 @@ void TryMaterial(QWidget* parent, const ModuleCatalog& catalog, TrainingStore& s
     }
     std::optional<TrainingOwner> owner;
     if (patient) {
-        const int count = store.TrainingCount(patient->id);
-        if (count < 0 || patient->id > std::numeric_limits<std::int32_t>::max()) {
-            QMessageBox::warning(parent, title,
-                                 count < 0 ? store.error()
-                                           : QStringLiteral("Numer pacjenta jest za duży, by przekazać go modułowi."));
+        QString error;
+        owner = TrialOwner(store, *patient, module->info().ident, error);
+        if (!owner) {
+            QMessageBox::warning(parent, title, error);
             return;
         }
-        owner = TrainingOwner{patient->id, count + 1, module->info().ident, patient->name};
     }
     if (parent)
         parent->setEnabled(false);

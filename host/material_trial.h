@@ -6,6 +6,7 @@
 #pragma once
 
 #include "training_record.h"
+#include "training_saver.h"
 #include "training_store.h"
 
 #include <QJsonArray>
@@ -36,6 +37,13 @@ TrialOutcome RunTrial(const QString& trialProgram, const QString& modulePath, co
 
 // A record as TrainingRecord::ToJson wrote it; missing fields stay at zero.
 TrainingRecord RecordFromJson(const QJsonObject& json);
+
+// Whose training the trial is: `patient` with the number a training started
+// from the main window would get (trainings in the trash keep theirs).
+// Empty, with `error` in Polish, when the store cannot say or the patient's
+// number does not fit the module's argument.
+std::optional<TrainingOwner> TrialOwner(TrainingStore& store, const Patient& patient, const QString& moduleIdent,
+                                        QString& error);
 
 // The whole "Wypróbuj": runs the training with the first ready module of
 // `catalog`, stores its results for `patient` (none: shown only) and tells

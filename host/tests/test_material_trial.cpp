@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,28 @@ std::filesystem::path SomePack()
     const auto path = std::filesystem::temp_directory_path() / "material_trial_pack.dat";
     std::ofstream(path) << "pack";
     return path;
+}
+
+// A trial training is numbered as one started from the main window: after
+// the last one, also when that one lies in the trash.
+TEST(MaterialTrial, NumberFollowsTheTrashedTrainings)
+{
+    QTemporaryDir dir;
+    TrainingStore store;
+    ASSERT_TRUE(store.Open(dir.filePath("trainings.sqlite")));
+    const Patient anna{*store.AddPatient("Anna"), "Anna", {}};
+    TrainingRecord record;
+    record.Total = 1;
+    ASSERT_TRUE(store.AddTraining(anna.id, "Sentara", record));
+    const auto second = store.AddTraining(anna.id, "Sentara", record);
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(store.DeleteTraining(second->id));
+    QString error;
+    const auto owner = TrialOwner(store, anna, "Sentara", error);
+    ASSERT_TRUE(owner) << error.toStdString();
+    EXPECT_EQ(owner->trainingNumber, 3);
+    EXPECT_EQ(owner->patientId, anna.id);
+    EXPECT_EQ(owner->patientName, "Anna");
 }
 
 TEST(MaterialTrial, RecordsComeBackWithTheNumbers)
