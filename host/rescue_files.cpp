@@ -1,5 +1,8 @@
 #include "rescue_files.h"
 
+#include "database_choice.h"
+#include "database_location.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -180,18 +183,16 @@ std::optional<qint64> FindOwner(TrainingStore& store, const RescueFile& file, QS
     return std::nullopt;
 }
 
-// The same database, however its file was named (relative, through a link).
+// The same database, however its file was named (relative, through a link);
+// the names as written are compared when one of them is no database name.
 bool SameDatabase(const QString& a, const QString& b)
 {
-    if (a == b)
-        return true;
-    const auto file = [](const QString& location) {
-        const QFileInfo info(location);
-        const QString canonical = info.canonicalFilePath();
-        return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-    };
-    const bool server = a.contains(QLatin1String("://")) || b.contains(QLatin1String("://"));
-    return !server && file(a) == file(b);
+    DatabaseLocation first;
+    DatabaseLocation second;
+    QString error;
+    if (a == b || !DatabaseLocation::Parse(a, first, error) || !DatabaseLocation::Parse(b, second, error))
+        return a == b;
+    return ::sentara::host::SameDatabase(first, second);
 }
 
 bool AlreadyStored(TrainingStore& store, qint64 patientId, const RescueFile& file)
