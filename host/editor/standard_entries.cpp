@@ -7,13 +7,11 @@ namespace sentara::editor {
 
 std::vector<std::string> MissingStandardEntries(const MaterialProject& project)
 {
+    // Names only: the findings are refreshed at every edit.
     std::vector<std::string> missing;
-    for (const pack::StandardSound& sound : pack::StandardSounds())
-        if (!project.Has(sound.entryName))
-            missing.push_back(sound.entryName);
-    for (const pack::StandardBitmap& bitmap : pack::StandardBitmaps())
-        if (!project.Has(bitmap.entryName))
-            missing.push_back(bitmap.entryName);
+    for (std::string& name : pack::StandardEntryNames())
+        if (!project.Has(name))
+            missing.push_back(std::move(name));
     return missing;
 }
 

@@ -176,23 +176,45 @@ QImage DrawClockFace(int frame, int side)
     return image;
 }
 
+namespace {
+
+// (segment, number) of every piece some frame of the table names, each
+// once, in the order the frames first name them.
+std::vector<std::pair<int, int>> ClockPieces()
+{
+    std::vector<std::pair<int, int>> pieces;
+    std::set<std::pair<int, int>> done;
+    for (int frame = 0; frame < kClockFrames; ++frame) {
+        for (int segment = 0; segment < kClockSegments; ++segment) {
+            const std::pair<int, int> piece{segment, ClockSegmentNumber(segment, frame)};
+            if (done.insert(piece).second)
+                pieces.push_back(piece);
+        }
+    }
+    return pieces;
+}
+
+} // namespace
+
 std::vector<ClockBitmap> ClockBitmaps(int side)
 {
     std::vector<ClockBitmap> bitmaps;
-    std::set<std::pair<int, int>> done;
     std::vector<QImage> faces(kClockFrames);
-    for (int frame = 0; frame < kClockFrames; ++frame) {
-        for (int segment = 0; segment < kClockSegments; ++segment) {
-            const int number = ClockSegmentNumber(segment, frame);
-            if (!done.insert({segment, number}).second)
-                continue;
-            QImage& face = faces[static_cast<std::size_t>(number)];
-            if (face.isNull())
-                face = DrawClockFace(number, side);
-            bitmaps.push_back({ClockEntryName(segment, number), face.copy(ClockSegmentRect(segment, side))});
-        }
+    for (const auto& [segment, number] : ClockPieces()) {
+        QImage& face = faces[static_cast<std::size_t>(number)];
+        if (face.isNull())
+            face = DrawClockFace(number, side);
+        bitmaps.push_back({ClockEntryName(segment, number), face.copy(ClockSegmentRect(segment, side))});
     }
     return bitmaps;
+}
+
+std::vector<std::string> ClockEntryNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [segment, number] : ClockPieces())
+        names.push_back(ClockEntryName(segment, number));
+    return names;
 }
 
 } // namespace sentara::pack

@@ -49,4 +49,7 @@ struct ClockBitmap {
 // Every piece bitmap some frame of the table names, each once.
 std::vector<ClockBitmap> ClockBitmaps(int side = kClockSide);
 
+// The names of those pieces, in the same order, without drawing them.
+std::vector<std::string> ClockEntryNames();
+
 } // namespace sentara::pack

@@ -6,21 +6,34 @@
 
 namespace sentara::pack {
 
-using namespace sentara::literals;
+namespace {
+
+struct SoundEntry {
+    const char* utf8Name;
+    const char* spokenText;  // empty for a generated tone
+    WaveSound (*tone)();
+};
+
+// The first two names are spelled without "ę": that is how the window asks
+// for them.
+const SoundEntry kSounds[] = {
+    {"Prosze dokończyć zdanie.wav", "Proszę dokończyć zdanie.", nullptr},
+    {"Prosze dokończyć zdania.wav", "Proszę dokończyć zdania.", nullptr},
+    {"minął czas.wav", "Minął czas.", nullptr},
+    {"prawidłowe wykonanie.wav", "Prawidłowe wykonanie.", nullptr},
+    {"_ping_dobrze.wav", "", [] { return PingCorrect(); }},
+    {"_ping_zle.wav", "", [] { return PingWrong(); }},
+    {"_silence_1_0.wav", "", [] { return Silence(1.0); }},
+};
+
+} // namespace
 
 std::vector<StandardSound> StandardSounds()
 {
-    // The first two names are spelled without "ę": that is how the window
-    // asks for them.
-    return {
-        {"Prosze dokończyć zdanie.wav"_cp, "Proszę dokończyć zdanie.", {}},
-        {"Prosze dokończyć zdania.wav"_cp, "Proszę dokończyć zdania.", {}},
-        {"minął czas.wav"_cp, "Minął czas.", {}},
-        {"prawidłowe wykonanie.wav"_cp, "Prawidłowe wykonanie.", {}},
-        {"_ping_dobrze.wav", "", PingCorrect()},
-        {"_ping_zle.wav", "", PingWrong()},
-        {"_silence_1_0.wav", "", Silence(1.0)},
-    };
+    std::vector<StandardSound> sounds;
+    for (const SoundEntry& entry : kSounds)
+        sounds.push_back({Utf8ToCp1250(entry.utf8Name), entry.spokenText, entry.tone ? entry.tone() : WaveSound{}});
+    return sounds;
 }
 
 std::vector<StandardBitmap> StandardBitmaps()
@@ -30,6 +43,17 @@ std::vector<StandardBitmap> StandardBitmaps()
     for (ClockBitmap& piece : ClockBitmaps())
         bitmaps.push_back({std::move(piece.entryName), std::move(piece.image)});
     return bitmaps;
+}
+
+std::vector<std::string> StandardEntryNames()
+{
+    std::vector<std::string> names;
+    for (const SoundEntry& entry : kSounds)
+        names.push_back(Utf8ToCp1250(entry.utf8Name));
+    names.push_back(LoudspeakerEntryName());
+    for (std::string& name : ClockEntryNames())
+        names.push_back(std::move(name));
+    return names;
 }
 
 } // namespace sentara::pack

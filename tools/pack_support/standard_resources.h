@@ -29,4 +29,8 @@ struct StandardBitmap {
 // The loudspeaker and every clock piece the frame table names.
 std::vector<StandardBitmap> StandardBitmaps();
 
+// The entry names of StandardSounds() and then StandardBitmaps(), in their
+// order, without making a single sound or picture.
+std::vector<std::string> StandardEntryNames();
+
 } // namespace sentara::pack

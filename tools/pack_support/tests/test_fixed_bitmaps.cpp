@@ -1,4 +1,5 @@
 #include "fixed_bitmaps.h"
+#include "standard_resources.h"
 
 #include "bitmap_file.h"
 #include "resources/picture_decoding.h"
@@ -93,6 +94,19 @@ TEST(ClockPieces, EveryNamedBitmapIsMadeOnceAtItsPiecesSize)
         EXPECT_EQ(b.image.size(), ClockSegmentRect(segment, 192).size()) << b.entryName;
     }
     EXPECT_EQ(made, named);
+}
+
+// The names the editor checks a pack for are those of the entries made for
+// it, in the same order.
+TEST(StandardEntries, NamesAreThoseOfTheMadeEntries)
+{
+    std::vector<std::string> made;
+    for (const StandardSound& sound : StandardSounds())
+        made.push_back(sound.entryName);
+    for (const StandardBitmap& bitmap : StandardBitmaps())
+        made.push_back(bitmap.entryName);
+    EXPECT_EQ(StandardEntryNames(), made);
+    EXPECT_EQ(made.size(), 7u + 1u + ClockBitmaps().size());
 }
 
 TEST(ClockFace, FillGrowsWithTheFrameFromEmptyToFull)
