@@ -1,6 +1,8 @@
 // AtomicFileWriter: temporary file, fsync, size check, rename.
 #include "platform/atomic_file.h"
 
+#include "platform/files.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -22,23 +24,6 @@ mode_t ModeForTarget(const std::filesystem::path& target)
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-// What stands at a path that is not a regular file, for the message; null
-// for a regular file.
-const char* OtherKind(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return nullptr;
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISFIFO(mode))
-        return "a FIFO";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    return "not a plain file";
 }
 
 void SyncFolder(const std::filesystem::path& folder)
@@ -98,7 +83,7 @@ bool AtomicFileWriter::DestinationIsReplaceable()
     struct stat st {};
     if (::stat(destination_.c_str(), &st) != 0)
         return true;
-    if (const char* kind = OtherKind(st.st_mode))
+    if (const char* kind = NonRegularFileKind(st.st_mode))
         return FailWith("cannot write", std::string("not a regular file (") + kind + ")");
     return true;
 }

@@ -12,6 +12,21 @@
 #include <system_error>
 
 namespace sentara {
+
+const char* NonRegularFileKind(unsigned mode)
+{
+    if (S_ISREG(mode))
+        return nullptr;
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "not a plain file";
+}
 namespace fs = std::filesystem;
 
 namespace {

@@ -11,6 +11,11 @@
 namespace sentara {
 
 bool FileExists(const std::filesystem::path& path);    // a regular file
+
+// What stands at a path whose stat mode is `mode`, for a message ("a
+// folder", "a FIFO", "a device", "a socket", "not a plain file"); null for a
+// regular file.
+const char* NonRegularFileKind(unsigned mode);
 bool FolderExists(const std::filesystem::path& path);
 bool MakeFolder(const std::filesystem::path& path);    // true when it exists afterwards
 

@@ -153,19 +153,6 @@ private:
     std::string damage_;
 };
 
-const char* FileKindName(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISFIFO(mode))
-        return "a FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "not a plain file";
-}
-
 // Opens `path` for reading when it is a regular file. Non-blocking, so a
 // FIFO or a device is refused at once instead of waiting for a writer.
 // Null with `why` set (the system's reason, or what the file is) otherwise.
@@ -183,7 +170,7 @@ std::FILE* OpenRegularFile(const std::filesystem::path& path, std::string& why, 
         return nullptr;
     }
     if (!S_ISREG(info.st_mode)) {
-        why = std::string("not a regular file (") + FileKindName(info.st_mode) + ")";
+        why = std::string("not a regular file (") + NonRegularFileKind(info.st_mode) + ")";
         ::close(fd);
         return nullptr;
     }
