@@ -45,12 +45,6 @@ void AddTask(TRN_RESULTS& block, const CWyniki& task)
 
 }
 
-// A timed-out task has no reaction time to speak of.
-bool HasReaction(const CWyniki& task)
-{
-    return task.TimedOut == 0;
-}
-
 // A record holds a reaction once its longest one is set: every recorded
 // reaction lasts at least a second.
 bool HoldsReaction(const TRN_RESULTS& record)

@@ -36,6 +36,12 @@ std::optional<TRN_RESULTS> SummariseBlock(const std::vector<CWyniki>& tasks);
 // blocks nothing changes.
 void FoldBlocks(TRN_RESULTS& totals, const std::vector<TRN_RESULTS>& blocks);
 
+// A timed-out task has no reaction time to speak of.
+inline bool HasReaction(const CWyniki& task)
+{
+    return task.TimedOut == 0;
+}
+
 // The reactions of the tasks judged correct without a time-out, in whole
 // seconds, over a whole training.
 class CorrectReactions {
@@ -44,7 +50,7 @@ public:
     // The same with the task's reaction in whole seconds already worked out.
     void Add(const CWyniki& task, int reactionSeconds)
     {
-        if (!task.IsCorrect || task.TimedOut != 0)
+        if (!task.IsCorrect || !HasReaction(task))
             return;
         seconds_ += reactionSeconds;
         ++count_;
