@@ -138,8 +138,9 @@ private:
     void PlaceRightBlockButtons(int type, bool flagA, Geometry& g);
     void BuildInfo();
     tk::TControl* HandlerTarget(int index) const;
-    // The status font size for the label's text between the limits; found
-    // once per text, boldness and limits, and kept.
+    // The status font size for the label's text between the limits, found
+    // by halving and kept per text, boldness and limits (ShowStatus looks
+    // there first).
     int StatusFontSize(tk::TLabel& label, int widthLimit, int heightLimit);
 
     bool boldStatus_ = false;

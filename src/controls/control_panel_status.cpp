@@ -94,9 +94,6 @@ void ControlPanel::ShowStatus(int kind)
 
 int ControlPanel::StatusFontSize(tk::TLabel& label, int widthLimit, int heightLimit)
 {
-    const StatusFit key{label.Caption(), label.Font().Bold(), widthLimit, heightLimit};
-    if (const auto known = statusFontSizes_.find(key); known != statusFontSizes_.end())
-        return known->second;
     // The size that growing one step at a time from 1 stops at: the first
     // one at which the label is no longer inside both limits (the largest
     // size when every smaller one is), less one, and never below 1. The
@@ -115,7 +112,7 @@ int ControlPanel::StatusFontSize(tk::TLabel& label, int widthLimit, int heightLi
             high = middle;
     }
     const int size = std::max(1, low - 1);
-    statusFontSizes_.emplace(key, size);
+    statusFontSizes_.emplace(StatusFit{label.Caption(), label.Font().Bold(), widthLimit, heightLimit}, size);
     return size;
 }
 
