@@ -114,15 +114,10 @@ bool AtomicFileWriter::Write(std::string_view bytes)
             error_ = "cannot write " + target_.string() + ": not open";
         return false;
     }
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return Fail("cannot write", n < 0 ? errno : ENOSPC);
-        written_ += static_cast<unsigned long long>(n);
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
+    int error = 0;
+    if (!WriteAll(fd_, bytes, error))
+        return Fail("cannot write", error);
+    written_ += bytes.size();
     return true;
 }
 

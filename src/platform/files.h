@@ -34,6 +34,11 @@ bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 // Creates `path` (mode 0600) holding `bytes`. Never opens what is already
 // there, a planted link included (O_EXCL|O_NOFOLLOW): false then, as when
 // the file cannot be written whole.
+// Writes all of `bytes` to `fd`, again after an interrupted or partial
+// write. False with `error` set to errno (ENOSPC for a write that took
+// nothing) otherwise.
+bool WriteAll(int fd, std::string_view bytes, int& error);
+
 bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Reads a whole file; false when it cannot be read.

@@ -1,6 +1,7 @@
 #include "material_text.h"
 
 #include "model/material_loader.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "resources/archive.h"
 #include "resources/archive_writer.h"
@@ -118,15 +119,9 @@ LoadedMaterial ReadMaterial(std::string_view cp1250)
         int fd;
         ~Close() { ::close(fd); }
     } close{fd};
-    std::size_t done = 0;
-    while (done < image.size()) {
-        const ssize_t wrote = ::write(fd, image.data() + done, image.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            throw MaterialError(std::string("cannot prepare the material for reading: ") + std::strerror(errno));
-        done += std::size_t(wrote);
-    }
+    int error = 0;
+    if (!WriteAll(fd, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()), error))
+        throw MaterialError(std::string("cannot prepare the material for reading: ") + std::strerror(error));
     const fs::path path = "/proc/self/fd/" + std::to_string(fd);
     const RESDATFILE archive(path);
     LoadedMaterial loaded;
