@@ -4,6 +4,7 @@
 
 #include "material_reading.h"
 #include "material_text.h"
+#include "picture_import.h"
 #include "model/material_loader.h"
 #include "platform/atomic_file.h"
 #include "platform/files.h"
@@ -268,8 +269,8 @@ std::vector<std::string> MaterialProject::EntryNames() const
 
 void MaterialProject::PictureRenamed(const std::string& oldPicture, const std::string& newPicture)
 {
-    const std::string from = "fot\\" + Utf8ToCp1250(oldPicture) + ".jpg";
-    const std::string to = "fot\\" + Utf8ToCp1250(newPicture) + ".jpg";
+    const std::string from = PictureEntryName(oldPicture);
+    const std::string to = PictureEntryName(newPicture);
     if (Key(from) == Key(to) || !Has(from) || Has(to))
         return;
     for (const Level& level : document.levels())

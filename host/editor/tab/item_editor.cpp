@@ -56,6 +56,7 @@ ItemEditor::ItemEditor(QProgressBar* progress, Messenger messenger, QWidget* par
     headerRow->addLayout(form, 1);
     layout->addWidget(header);
     connect(picture_, &QLineEdit::textEdited, this, [this] { HeaderEdited(); });
+    connect(picture_, &QLineEdit::editingFinished, this, [this] { PictureNameFinished(); });
     connect(caption_, &QLineEdit::textEdited, this, [this] { HeaderEdited(); });
     connect(choose, &QPushButton::clicked, this, [this] { ChooseImageFile(); });
     connect(word, &QPushButton::clicked, this, [this] { MakeCard(false); });
@@ -124,6 +125,7 @@ void ItemEditor::Show(MaterialProject* project, int p, int k)
     level_ = p;
     item_ = k;
     const Item& item = project_->document.item(p, k);
+    pictureBeforeEdit_ = item.picture;
     const bool gapInside = project_->document.GapInside(p);
     filling_ = true;
     picture_->setText(U(item.picture));
@@ -158,7 +160,11 @@ void ItemEditor::Show(MaterialProject* project, int p, int k)
 void ItemEditor::ShowPicture(const Item& item)
 {
     QPixmap pixmap;
-    if (const auto* bytes = project_->Entry(PictureEntryName(item.picture)))
+    const auto* bytes = project_->Entry(PictureEntryName(item.picture));
+    // While the name is being typed the picture is still under the old one.
+    if (bytes == nullptr && item.picture != pictureBeforeEdit_)
+        bytes = project_->Entry(PictureEntryName(pictureBeforeEdit_));
+    if (bytes != nullptr)
         pixmap.loadFromData(bytes->data(), static_cast<uint>(bytes->size()));
     if (pixmap.isNull()) {
         pictureView_->setPixmap(QPixmap());
@@ -177,15 +183,26 @@ void ItemEditor::HeaderEdited()
 {
     if (filling_ || !project_ || item_ < 0)
         return;
-    const std::string oldPicture = project_->document.item(level_, item_).picture;
     const EditError error = project_->document.SetHeader(level_, item_, S(picture_->text()), S(caption_->text()));
     ShowRule(error);
     picture_->setStyleSheet(error ? QStringLiteral("background: #ffd8d8;") : QString());
     if (!error) {
-        project_->PictureRenamed(oldPicture, project_->document.item(level_, item_).picture);
         ShowPicture(project_->document.item(level_, item_));
         emit changed();
     }
+}
+
+void ItemEditor::PictureNameFinished()
+{
+    if (!project_ || item_ < 0)
+        return;
+    const std::string picture = project_->document.item(level_, item_).picture;
+    if (picture == pictureBeforeEdit_)
+        return;
+    project_->PictureRenamed(pictureBeforeEdit_, picture);
+    pictureBeforeEdit_ = picture;
+    ShowPicture(project_->document.item(level_, item_));
+    emit changed();
 }
 
 void ItemEditor::SentenceEdited(int i)

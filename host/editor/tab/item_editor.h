@@ -65,6 +65,7 @@ private:
     void ShowPicture(const Item& item);
     void ShowRule(const EditError& error);
     void HeaderEdited();
+    void PictureNameFinished();
     void SentenceEdited(int i);
     void ShowStoredAfter(int i);
     void AddSentence();
@@ -78,6 +79,10 @@ private:
     int level_ = -1;
     int item_ = -1;
     bool filling_ = false;
+    // The item's picture name when she began to edit it: the picture moves
+    // to the new name once, when she leaves the field, not through every
+    // name typed on the way (one of those may be another picture's).
+    std::string pictureBeforeEdit_;
     QLineEdit* picture_;
     QLineEdit* caption_;
     QLabel* pictureView_;

@@ -2,6 +2,7 @@
 // type, jump from a finding; screenshots of it go to the build folder.
 #include "material_tab.h"
 #include "picture_crop_dialog.h"
+#include "picture_import.h"
 #include "recording_dialog.h"
 
 #include "platform/text.h"
@@ -162,6 +163,37 @@ TEST_F(TabTest, FindingJumpsToItsItem)
     EXPECT_EQ(recordings->currentItem()->text(1), QStringLiteral("całe"));
     EXPECT_EQ(Find<QLineEdit>("pictureName")->text(), QStringLiteral("kot"));
     fs::remove_all(folder);
+}
+
+// A picture name typed letter by letter passes through other names, one of
+// them another item's picture: only the name she leaves the field with
+// counts, and the other picture stays where it is.
+TEST_F(TabTest, RenamedPictureMovesOnceWhenTheFieldIsLeft)
+{
+    ASSERT_TRUE(tab_.OpenPack(fs::path(SENTARA_BIN_DIR) / "orv_Sentara.dat")) << tab_.lastMessage().toStdString();
+    MaterialProject& project = *tab_.project();
+    tab_.Select(0, 0);
+    const std::string own = project.document.item(0, 0).picture;
+    const std::string other = project.document.item(0, 1).picture;
+    ASSERT_NE(own, other);
+    const auto* ownBytes = project.Entry(PictureEntryName(own));
+    const auto* otherBytes = project.Entry(PictureEntryName(other));
+    ASSERT_TRUE(ownBytes != nullptr && otherBytes != nullptr);
+    const std::vector<std::uint8_t> ownPicture = *ownBytes;
+    const std::vector<std::uint8_t> otherPicture = *otherBytes;
+
+    auto* name = Find<QLineEdit>("pictureName");
+    const QString target = QString::fromStdString(other) + QStringLiteral("ek");
+    for (int length = 1; length <= target.size(); ++length)
+        Type(name, target.left(length));
+    emit name->editingFinished();
+
+    ASSERT_EQ(project.document.item(0, 0).picture, target.toStdString());
+    ASSERT_NE(project.Entry(PictureEntryName(target.toStdString())), nullptr);
+    EXPECT_EQ(*project.Entry(PictureEntryName(target.toStdString())), ownPicture);
+    ASSERT_NE(project.Entry(PictureEntryName(other)), nullptr);
+    EXPECT_EQ(*project.Entry(PictureEntryName(other)), otherPicture);
+    EXPECT_EQ(project.Entry(PictureEntryName(own)), nullptr);
 }
 
 fs::path TempFolder()
