@@ -335,6 +335,15 @@ void MaterialProject::SavePack(const fs::path& pack, const SaveProgress& progres
     for (auto& [name, data] : PackEntries())
         entries.push_back({std::move(name), std::move(data)});
 
+    // The pictures and recordings alone past what an entry's 32-bit offset
+    // can address: said in those words, before the directory is made (which
+    // refuses it too, among its other limits).
+    std::uint64_t dataBytes = 0;
+    for (const ArchiveEntry& entry : entries)
+        dataBytes += entry.data.size();
+    if (dataBytes > 0x7FFFFFFFull)
+        throw ProjectError("Paczka byłaby większa niż 2 GiB, których nie da się w niej zaadresować.");
+
     std::vector<std::uint8_t> directory;
     try {
         directory = ArchiveDirectoryBytes(entries);
@@ -343,18 +352,13 @@ void MaterialProject::SavePack(const fs::path& pack, const SaveProgress& progres
                            "albo dwie nazwy różniące się tylko wielkością liter).",
                            error.what());
     }
-    std::uint64_t total = directory.size();
-    for (const ArchiveEntry& entry : entries)
-        total += entry.data.size();
-    if (total > 0x7FFFFFFFull)
-        throw ProjectError("Paczka byłaby większa niż 2 GiB, których nie da się w niej zaadresować.");
-
     AtomicFileWriter writer(pack);
     auto write = [&writer](const std::vector<std::uint8_t>& bytes) {
         return writer.Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     };
     if (!writer.Open() || !write(directory))
         throw ProjectError("Nie można zapisać paczki " + Shown(pack) + " (brak miejsca na dysku albo uprawnień?).", writer.error());
+    const std::uint64_t total = directory.size() + dataBytes;
     std::uint64_t done = directory.size();
     for (const ArchiveEntry& entry : entries) {
         if (!write(entry.data))
