@@ -44,11 +44,6 @@ void Complain(const QString& text)
     std::fprintf(stderr, "orvalis-host: %s\n", text.toLocal8Bit().constData());
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes, QString& error)
-{
-    return WriteFileChecked(path, bytes, error);
-}
-
 void ListModules(const ModuleCatalog& catalog)
 {
     for (const auto& module : catalog.modules()) {
@@ -264,7 +259,7 @@ int RunDemo(QApplication& application, const CommandLine& line, const QStringLis
 
     QString error;
     const QJsonObject report = DemoReport(*module, showResult, settingsNotes, keys, screens, boxes);
-    if (!WriteFile(QDir(folder).filePath(QStringLiteral("demo.json")), QJsonDocument(report).toJson(), error))
+    if (!WriteFileChecked(QDir(folder).filePath(QStringLiteral("demo.json")), QJsonDocument(report).toJson(), error))
         Complain(error);
     if (records.empty()) {
         Complain(QStringLiteral("the module reported no results for the training"));
@@ -276,8 +271,8 @@ int RunDemo(QApplication& application, const CommandLine& line, const QStringLis
     const SaveOutcome saved = SaveTrainings(store, owner, records, folder);
     for (const QString& failure : saved.failures)
         Complain(failure);
-    const bool resultsWritten = WriteFile(QDir(folder).filePath(QStringLiteral("results.json")),
-                                          QJsonDocument(records.back().ToJson()).toJson(), error);
+    const bool resultsWritten = WriteFileChecked(QDir(folder).filePath(QStringLiteral("results.json")),
+                                                 QJsonDocument(records.back().ToJson()).toJson(), error);
     if (!resultsWritten)
         Complain(error);
     if (!saved.ok() || !resultsWritten)
