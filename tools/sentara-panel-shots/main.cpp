@@ -4,8 +4,8 @@
 // every coupling switched the way a therapist switches them, through the
 // same entry checks (settings_switched), and its panel placed alone in a
 // plain host window as a host embeds it (settings_embedded).
-#include "platform/runtime_folder.h"
 #include "settings/panel_assignment.h"
+#include "shot_program.h"
 #include "settings/sentara_panel_form.h"
 #include "toolkit/panel.h"
 
@@ -54,40 +54,16 @@ const std::pair<const char*, const char*> kSwitched[] = {
 
 bool Save(QWidget* widget, const fs::path& out, const char* name)
 {
-    const fs::path path = out / (std::string(name) + ".png");
-    if (!widget->grab().save(QString::fromStdString(path.string()), "PNG")) {
-        std::fprintf(stderr, "sentara-panel-shots: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
+    return sentara::shots::SaveWidgetPicture(widget, out / (std::string(name) + ".png"), "sentara-panel-shots");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Qt wants a runtime folder; without one it warns on every start.
-    sentara::EnsureRuntimeFolder();
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::printf("usage: sentara-panel-shots OUTDIR\n");
-        return 0;
-    }
-    // An option it does not know is refused, never taken for a folder name.
-    if (argc != 2 || (argv[1][0] == '-' && argv[1][1] != '\0')) {
-        std::fprintf(stderr, "sentara-panel-shots: %s\nusage: sentara-panel-shots OUTDIR\n",
-                     argc < 2    ? "missing OUTDIR"
-                     : argc > 2 ? "too many arguments"
-                                : (std::string("unknown option ") + argv[1]).c_str());
-        return 2;
-    }
-    const fs::path out = argv[1];
-    std::error_code error;
-    fs::create_directories(out, error);
-    if (!fs::is_directory(out)) {
-        std::fprintf(stderr, "sentara-panel-shots: cannot make the folder %s\n", out.c_str());
-        return 2;
-    }
+    fs::path out;
+    if (const auto status = sentara::shots::TakeOutputFolder(argc, argv, "sentara-panel-shots", out))
+        return *status;
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);

@@ -7,7 +7,6 @@
 // framed picture, plus status-text variants and the tempo dialog, and saves
 // every one as a PNG in OUTDIR. The fixed bitmaps come from the sample
 // pack's drawings, in an archive written to a temporary folder.
-#include "platform/runtime_folder.h"
 #include "bitmap_file.h"
 #include "controls/control_panel.h"
 #include "controls/framed_picture.h"
@@ -15,6 +14,7 @@
 #include "platform/text.h"
 #include "resources/archive_writer.h"
 #include "private_temp_folder.h"
+#include "shot_program.h"
 #include "standard_resources.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
@@ -64,12 +64,7 @@ struct Shot {
 
 bool Save(QWidget* widget, const fs::path& path)
 {
-    if (!widget->grab().save(QString::fromStdString(path.string()), "PNG")) {
-        std::fprintf(stderr, "sentara-shots: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
+    return sentara::shots::SaveWidgetPicture(widget, path, "sentara-shots");
 }
 
 // One window as the exercise shows it: the picture above, the panel along
@@ -139,29 +134,12 @@ bool ShootTempoDialog(const fs::path& out)
 
 int main(int argc, char** argv)
 {
-    // Qt wants a runtime folder; without one it warns on every start.
-    sentara::EnsureRuntimeFolder();
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::printf("usage: sentara-shots OUTDIR\n");
-        return 0;
-    }
-    if (argc != 2 || (argv[1][0] == '-' && argv[1][1] != '\0')) {
-        std::fprintf(stderr, "sentara-shots: %s\nusage: sentara-shots OUTDIR\n",
-                     argc < 2    ? "missing OUTDIR"
-                     : argc > 2 ? "too many arguments"
-                                : (std::string("unknown option ") + argv[1]).c_str());
-        return 2;
-    }
+    fs::path out;
+    if (const auto status = sentara::shots::TakeOutputFolder(argc, argv, "sentara-shots", out))
+        return *status;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
 
-    const fs::path out = argv[1];
-    std::error_code error;
-    fs::create_directories(out, error);
-    if (!fs::is_directory(out)) {
-        std::fprintf(stderr, "sentara-shots: cannot make the folder %s\n", out.c_str());
-        return 2;
-    }
     std::optional<pack::PrivateTempFolder> temp;
     fs::path archive;
     try {

@@ -20,6 +20,7 @@
 #include "resources/archive_writer.h"
 #include "settings/panel_assignment.h"
 #include "settings/sentara_panel_form.h"
+#include "shot_program.h"
 #include "standard_resources.h"
 #include "toolkit/timer.h"
 #include "toolkit/virtual_keys.h"
@@ -184,13 +185,10 @@ public:
 
     bool Shot(const std::string& name)
     {
-        const fs::path path = out_ / (name + "_" + size_ + ".png");
-        if (!window_->Widget()->grab().save(QString::fromStdString(path.string()), "PNG")) {
-            std::fprintf(stderr, "sentara-window-shots: cannot write %s\n", path.c_str());
+        if (!shots::SaveWidgetPicture(window_->Widget(), out_ / (name + "_" + size_ + ".png"), "sentara-window-shots")) {
             ok_ = false;
             return false;
         }
-        std::printf("%s\n", path.c_str());
         return true;
     }
     bool ok() const { return ok_; }
@@ -361,12 +359,8 @@ int main(int argc, char** argv)
         return Usage(("not a size: " + args[1]).c_str());
 
     const fs::path out = args[0];
-    std::error_code error;
-    fs::create_directories(out, error);
-    if (!fs::is_directory(out)) {
-        std::fprintf(stderr, "sentara-window-shots: cannot make the folder %s\n", out.c_str());
+    if (!shots::MakeOutputFolder(out, "sentara-window-shots"))
         return 2;
-    }
 
     if (args.size() == 1) {
         // The screen size is fixed when the application starts: one run per size.
