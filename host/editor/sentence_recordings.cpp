@@ -11,8 +11,6 @@ namespace sentara::editor {
 
 namespace {
 
-constexpr std::string_view kCutOffSuffix = "_(Urwany).wav";
-
 void AddName(std::vector<std::string>& names, const std::string& name)
 {
     if (name.empty())
@@ -20,19 +18,6 @@ void AddName(std::vector<std::string>& names, const std::string& name)
     const std::string key = LowerCp1250(name);
     if (std::none_of(names.begin(), names.end(), [&key](const std::string& n) { return LowerCp1250(n) == key; }))
         names.push_back(name);
-}
-
-// The words up to the gap, with a comma so the voice stays up as in a
-// sentence that goes on.
-std::string CutOffSpeech(const std::string& archiveName)
-{
-    std::string text = archiveName;
-    if (const std::size_t slash = text.rfind('\\'); slash != std::string::npos)
-        text.erase(0, slash + 1);
-    if (text.ends_with(kCutOffSuffix))
-        text.erase(text.size() - kCutOffSuffix.size());
-    text = Trim(text);
-    return Cp1250ToUtf8(text.empty() ? text : text + ",");
 }
 
 } // namespace
@@ -46,7 +31,7 @@ std::vector<FormRecording> SentenceRecordings(const CCwSentara& item, int i)
     FormRecording cutOff{RecordingForm::CutOff, {}, {}};
     AddName(cutOff.names, CutOffRecordingNames(item, i).second);
     AddName(cutOff.names, SoundNames(CutOffSoundName(display)).second);
-    cutOff.spokenText = cutOff.names.empty() ? std::string() : CutOffSpeech(cutOff.names.front());
+    cutOff.spokenText = cutOff.names.empty() ? std::string() : Cp1250ToUtf8(pack::CutOffSpeech(cutOff.names.front()));
 
     FormRecording whole{RecordingForm::Whole, {}, Cp1250ToUtf8(pack::SpokenForm(display))};
     AddName(whole.names, WholeRecordingNames(item, i).second);

@@ -33,8 +33,8 @@ private:
     std::vector<PlannedRecording> plan_;
 };
 
-// The cut-off recording speaks the words up to the gap; the comma keeps the
-// voice up, as a sentence that is not finished yet.
+} // namespace
+
 std::string CutOffSpeech(const std::string& archiveName)
 {
     std::string text = archiveName;
@@ -46,8 +46,6 @@ std::string CutOffSpeech(const std::string& archiveName)
     text = Trim(text);
     return text.empty() ? text : text + ",";
 }
-
-} // namespace
 
 std::string SpokenForm(std::string_view displayText)
 {

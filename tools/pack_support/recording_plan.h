@@ -24,6 +24,11 @@ struct PlannedRecording {
 // wherever the two derivations disagree, so both finders succeed.
 std::vector<PlannedRecording> PlanRecordings(const std::vector<CPoziom<CCwSentara>>& levels);
 
+// What the recording cut off at the gap speaks, from its archive name: the
+// words up to the gap, with a comma that keeps the voice up, as in a
+// sentence that goes on; empty when the gap stands first. CP1250 in and out.
+std::string CutOffSpeech(const std::string& archiveName);
+
 // The words of a sentence line as they are read aloud: runs of blanks made
 // one, no blank before a punctuation mark, trimmed. CP1250 in and out.
 std::string SpokenForm(std::string_view displayText);
