@@ -2,6 +2,7 @@
 
 #include "model/resource_names.h"
 #include "platform/text.h"
+#include "tones.h"
 
 #include <QStandardPaths>
 
@@ -76,12 +77,21 @@ std::vector<std::string> UnusedEntries(const MaterialProject& project)
 void GenerateForms(MaterialProject& project, const std::vector<FormRecording>& forms, const pack::Speaker& speaker,
                    const pack::SpeechProgress& progress)
 {
+    // A sentence whose gap stands first has nothing before it to say: its
+    // cut-off form is a short silence, as a built pack holds it.
+    std::vector<const FormRecording*> spoken;
     std::vector<std::string> texts;
-    for (const FormRecording& form : forms)
+    for (const FormRecording& form : forms) {
+        if (form.spokenText.empty()) {
+            StoreForm(project, form, pack::EncodeWav(pack::Silence(pack::kSilentRecordingSeconds)), RecordingOrigin::Generated);
+            continue;
+        }
+        spoken.push_back(&form);
         texts.push_back(form.spokenText);
+    }
     const std::vector<pack::WaveSound> sounds = pack::SpeakAll(speaker, texts, 1, progress);
-    for (std::size_t n = 0; n < forms.size(); ++n)
-        StoreForm(project, forms[n], pack::EncodeWav(sounds[n]), RecordingOrigin::Generated);
+    for (std::size_t n = 0; n < spoken.size(); ++n)
+        StoreForm(project, *spoken[n], pack::EncodeWav(sounds[n]), RecordingOrigin::Generated);
 }
 
 } // namespace sentara::editor

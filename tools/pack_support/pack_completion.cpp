@@ -100,7 +100,7 @@ CompletionReport CompletePack(std::vector<ArchiveEntry>& entries, const Completi
             continue;
         // A sentence whose gap stands first has nothing before it to say.
         if (recording.spokenText.empty()) {
-            add(recording.entryName, EncodeWav(Silence(0.3)));
+            add(recording.entryName, EncodeWav(Silence(kSilentRecordingSeconds)));
             ++report.recordingsSilent;
         } else
             toSpeak.push_back({recording.entryName, recording.spokenText});

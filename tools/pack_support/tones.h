@@ -9,6 +9,10 @@ namespace sentara::pack {
 // `seconds` of digital silence at the pack rate.
 WaveSound Silence(double seconds);
 
+// How long the recording of a part with nothing to say lasts (the cut-off
+// form of a sentence whose gap stands first).
+inline constexpr double kSilentRecordingSeconds = 0.3;
+
 // "Correct": two bell-like notes, the second a fourth higher, about 0.45 s.
 WaveSound PingCorrect();
 

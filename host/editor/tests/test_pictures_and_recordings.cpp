@@ -6,13 +6,13 @@
 #include "project_recordings.h"
 #include "recording_cleanup.h"
 #include "standard_entries.h"
+#include "tones.h"
 
 #include "support/temp_folder.h"
 #include "support/tool_run.h"
 
 #include <QImage>
 #include <SDL.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -173,6 +173,37 @@ TEST(MicrophoneFailure, IsToldInPolish)
     EXPECT_TRUE(microphone.Stop().samples.empty());
 }
 
+
+// A sentence whose gap stands first has nothing to say before it: its
+// cut-off form is stored as the short silence a built pack holds, and only
+// the whole sentence is spoken.
+TEST(GeneratedRecordings, GapFirstCutOffFormIsSilence)
+{
+    MaterialProject project;
+    project.document = ReadMaterialText("POZIOM 1\nPOJEDYNCZE 1 mleko\n1. Mleko.\n").document;
+    std::vector<FormRecording> missing = MissingForms(project);
+    const auto cutOff = std::find_if(missing.begin(), missing.end(),
+                                     [](const FormRecording& f) { return f.form == RecordingForm::CutOff; });
+    ASSERT_NE(cutOff, missing.end());
+    ASSERT_EQ(cutOff->spokenText, "");
+    const fs::path work = fs::temp_directory_path() / ("editor_silence_" + std::to_string(getpid()));
+    const pack::Speaker speaker({}, work);
+    try {
+        GenerateForms(project, missing, speaker);
+    } catch (const pack::SpeechError& error) {
+        fs::remove_all(work);
+        GTEST_SKIP() << "espeak-ng cannot speak here: " << error.what();
+    }
+    fs::remove_all(work);
+    const auto* wave = project.Entry(cutOff->names.front());
+    ASSERT_NE(wave, nullptr);
+    pack::WaveSound sound;
+    std::string why;
+    ASSERT_TRUE(pack::DecodeWav(*wave, sound, why)) << why;
+    EXPECT_NEAR(sound.Seconds(), pack::kSilentRecordingSeconds, 0.01);
+    EXPECT_TRUE(std::all_of(sound.samples.begin(), sound.samples.end(), [](std::int16_t v) { return v == 0; }));
+    EXPECT_EQ(FormOrigin(project, *cutOff), RecordingOrigin::Generated);
+}
 
 // Speaking the missing forms with espeak-ng: both forms of the sentence come
 // back as generated recordings in the pack's format, under all their names.
