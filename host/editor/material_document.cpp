@@ -11,9 +11,10 @@ namespace sentara::editor {
 
 namespace {
 
-// The loader reads the first 17 words of a line; ours start with the number.
-constexpr std::size_t kWordsRead = 17;
-constexpr std::size_t kLongestWord = 39;
+// The loader reads the first words of a line (ours start with the number)
+// and promises words up to a length.
+constexpr std::size_t kWordsRead = material::kWordsPerLine;
+constexpr std::size_t kLongestWord = material::kWordLimit;
 // Words 3 to 9 hold the picture name and the "/", word 10 ends the caption:
 // eight words, of which the "/" is one.
 constexpr std::size_t kPictureAndCaptionWords = 7;
@@ -53,7 +54,7 @@ void MoveWithin(std::vector<T>& list, int from, int to)
 
 bool GapInsideAt(const Level& level, int position)
 {
-    return level.okreslenia() || (position >= kFirstGapInsideLevel && position <= kLastGapInsideLevel);
+    return material::GapInside(level.okreslenia(), position);
 }
 
 std::string NumberedLine(std::size_t i, const Sentence& sentence, bool gapInside)
@@ -66,7 +67,7 @@ std::string NumberedLine(std::size_t i, const Sentence& sentence, bool gapInside
 bool Level::okreslenia() const
 {
     const std::vector<std::string> list = Words(words);
-    return !list.empty() && list.front() == "OKRESLENIA";
+    return !list.empty() && list.front() == material::kGapInsideWord;
 }
 
 Sentence NormalisedSentence(const Sentence& typed, bool gapInside)
@@ -98,7 +99,7 @@ EditError CheckSentence(const Sentence& sentence, bool gapInside)
             return "Zdanie zawiera znak, którego nie da się zapisać w materiale (Windows-1250).";
     const std::vector<std::string> before = Words(sentence.before);
     const std::vector<std::string> after = Words(sentence.after);
-    if (HasWord(before, "...") || HasWord(after, "..."))
+    if (HasWord(before, std::string(material::kGapWord)) || HasWord(after, std::string(material::kGapWord)))
         return "Miejsce luki wyznacza odpowiedź; proszę nie wpisywać \"...\".";
     // A mark inside the sentence would end it there: the sentence is shown
     // and spoken as written, and the recording names are cut at it.
@@ -151,7 +152,7 @@ std::string SentenceLine(const Sentence& sentence, bool gapInside)
     std::string answer = ReplaceAll(sentence.answer, " ", "_");
     if (!gapInside)
         return JoinWords({sentence.before, answer + sentence.after});
-    return JoinWords({sentence.before, "...", sentence.after, answer});
+    return JoinWords({sentence.before, std::string(material::kGapWord), sentence.after, answer});
 }
 
 CCwSentara LoaderItem(const Item& item, bool gapInside)
@@ -210,7 +211,7 @@ EditError MaterialDocument::AddLevel(int at, const std::string& keyword, const s
 {
     if (at < 0 || static_cast<std::size_t>(at) > levels_.size())
         return "Nie ma takiego miejsca na liście poziomów.";
-    if (keyword != "POZIOM" && keyword != "KATEGORIA")
+    if (!material::IsLevelWord(keyword))
         return "Poziom zaczyna się od słowa POZIOM albo KATEGORIA.";
     std::vector<Level> changed = levels_;
     Level level;
@@ -227,7 +228,7 @@ EditError MaterialDocument::SetLevelLine(int p, const std::string& keyword, cons
 {
     if (!ValidLevel(p))
         return "Nie ma takiego poziomu.";
-    if (keyword != "POZIOM" && keyword != "KATEGORIA")
+    if (!material::IsLevelWord(keyword))
         return "Poziom zaczyna się od słowa POZIOM albo KATEGORIA.";
     std::vector<Level> changed = levels_;
     changed[static_cast<std::size_t>(p)].keyword = keyword;

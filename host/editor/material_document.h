@@ -16,6 +16,7 @@
 #pragma once
 
 #include "model/items.h"
+#include "model/material_words.h"
 
 #include <optional>
 #include <string>
@@ -23,10 +24,11 @@
 
 namespace sentara::editor {
 
-inline constexpr int kMaxSentences = 4;
-// Positions of the levels whose gap stands inside the sentence.
-inline constexpr int kFirstGapInsideLevel = 18;
-inline constexpr int kLastGapInsideLevel = 21;
+// The loader's limits: sentences of a group, the levels whose gap stands
+// inside the sentence.
+using material::kFirstGapInsideLevel;
+using material::kLastGapInsideLevel;
+using material::kMaxSentences;
 
 struct Sentence {
     std::string before;  // words before the gap, trimmed

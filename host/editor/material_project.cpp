@@ -149,7 +149,7 @@ MaterialProject MaterialProject::New()
     MaterialDocument& doc = project.document;
     constexpr int kDifficultyLevels = 22;
     for (int p = 0; p < kDifficultyLevels; ++p) {
-        const bool gapInside = p >= kFirstGapInsideLevel && p <= kLastGapInsideLevel;
+        const bool gapInside = material::GapInside(false, p);
         doc.AddLevel(p, "POZIOM", gapInside ? "OKRESLENIA" : std::to_string(p + 1));
     }
     for (const char* category : {"Ludzie", "Owoce i warzywa", "Jedzenie", "Dom", "Klimat", "Ubrania", "Transport",

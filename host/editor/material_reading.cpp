@@ -29,7 +29,7 @@ public:
         while (i < lines_.size()) {
             const std::vector<std::string> words = Words(lines_[i]);
             const std::string first = words.empty() ? std::string() : words.front();
-            if (first == "POZIOM" || first == "KATEGORIA") {
+            if (material::IsLevelWord(first)) {
                 Level level;
                 level.keyword = first;
                 level.words = JoinWords(std::vector<std::string>(words.begin() + 1, words.end()));
@@ -40,7 +40,7 @@ public:
                 ++i;
                 continue;
             }
-            if (first != "CWICZENIE" && first != "POJEDYNCZE") {
+            if (!material::IsHeaderWord(first)) {
                 pending.push_back(lines_[i]);
                 ++i;
                 continue;
@@ -101,7 +101,7 @@ private:
         const std::optional<int> parsed = Count(header);
         if (!parsed)
             return kBroken;
-        const int count = header.front() == "POJEDYNCZE" ? 1 : std::min(*parsed, kMaxSentences);
+        const int count = header.front() == material::kSingleWord ? 1 : std::min(*parsed, kMaxSentences);
         if (count < 1 || i + static_cast<std::size_t>(count) >= lines_.size())
             return kBroken;
         for (int s = 1; s <= count; ++s) {
@@ -121,7 +121,7 @@ private:
         const std::optional<int> parsed = Count(header);
         if (!parsed)
             return i + 1;
-        const int count = header.front() == "POJEDYNCZE" ? 1 : std::min(*parsed, kMaxSentences);
+        const int count = header.front() == material::kSingleWord ? 1 : std::min(*parsed, kMaxSentences);
         if (count < 1)
             return i + 1;
         return std::min(lines_.size(), i + 1 + static_cast<std::size_t>(count));
