@@ -4,7 +4,6 @@
 #include "material_words.h"
 #include "platform/text.h"
 
-#include <charconv>
 
 namespace sentara::editor {
 
@@ -80,18 +79,10 @@ public:
 private:
     static constexpr std::size_t kBroken = static_cast<std::size_t>(-1);
 
+    // The header's sentence count, read as the loader reads it.
     static std::optional<int> Count(const std::vector<std::string>& words)
     {
-        if (words.size() < 2)
-            return std::nullopt;
-        std::string_view word = words[1];
-        if (word.starts_with('+'))
-            word.remove_prefix(1);
-        int value = 0;
-        const auto [stop, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (word.empty() || error != std::errc() || stop != word.data() + word.size())
-            return std::nullopt;
-        return value;
+        return words.size() < 2 ? std::nullopt : material::DecimalInteger(words[1]);
     }
 
     // The number of sentence lines the header at `i` owns, or kBroken when
