@@ -174,6 +174,22 @@ TEST(MicrophoneFailure, IsToldInPolish)
 }
 
 
+// GenerateForms with espeak-ng in a work folder of its own; the reason when
+// espeak-ng cannot speak on this machine, empty otherwise.
+std::string SpeakWithEspeak(MaterialProject& project, const std::vector<FormRecording>& forms)
+{
+    const fs::path work = fs::temp_directory_path() / ("editor_speech_" + std::to_string(getpid()));
+    const pack::Speaker speaker({}, work);
+    std::string why;
+    try {
+        GenerateForms(project, forms, speaker);
+    } catch (const pack::SpeechError& error) {
+        why = error.what();
+    }
+    fs::remove_all(work);
+    return why;
+}
+
 // A sentence whose gap stands first has nothing to say before it: its
 // cut-off form is stored as the short silence a built pack holds, and only
 // the whole sentence is spoken.
@@ -186,15 +202,8 @@ TEST(GeneratedRecordings, GapFirstCutOffFormIsSilence)
                                      [](const FormRecording& f) { return f.form == RecordingForm::CutOff; });
     ASSERT_NE(cutOff, missing.end());
     ASSERT_EQ(cutOff->spokenText, "");
-    const fs::path work = fs::temp_directory_path() / ("editor_silence_" + std::to_string(getpid()));
-    const pack::Speaker speaker({}, work);
-    try {
-        GenerateForms(project, missing, speaker);
-    } catch (const pack::SpeechError& error) {
-        fs::remove_all(work);
-        GTEST_SKIP() << "espeak-ng cannot speak here: " << error.what();
-    }
-    fs::remove_all(work);
+    if (const std::string why = SpeakWithEspeak(project, missing); !why.empty())
+        GTEST_SKIP() << "espeak-ng cannot speak here: " << why;
     const auto* wave = project.Entry(cutOff->names.front());
     ASSERT_NE(wave, nullptr);
     pack::WaveSound sound;
@@ -213,15 +222,8 @@ TEST(GeneratedRecordings, MissingFormsAreSpokenAndMarked)
     project.document = ReadMaterialText("POZIOM 1\nPOJEDYNCZE 1 kot\n1. Kot pije mleko.\n").document;
     const std::vector<FormRecording> missing = MissingForms(project);
     ASSERT_EQ(missing.size(), 2u);
-    const fs::path work = fs::temp_directory_path() / ("editor_speech_" + std::to_string(getpid()));
-    const pack::Speaker speaker({}, work);
-    try {
-        GenerateForms(project, missing, speaker);
-    } catch (const pack::SpeechError& error) {
-        fs::remove_all(work);
-        GTEST_SKIP() << "espeak-ng cannot speak here: " << error.what();
-    }
-    fs::remove_all(work);
+    if (const std::string why = SpeakWithEspeak(project, missing); !why.empty())
+        GTEST_SKIP() << "espeak-ng cannot speak here: " << why;
     EXPECT_TRUE(MissingForms(project).empty());
     for (const FormRecording& form : missing) {
         EXPECT_EQ(FormOrigin(project, form), RecordingOrigin::Generated);
