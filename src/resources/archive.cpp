@@ -314,12 +314,13 @@ bool RESDATFILE::ReadInto(const FILEENTRY& entry, std::uint8_t* target) const
 
 bool RESDATFILE::ReadEntry(int index, std::vector<std::uint8_t>& bytes) const
 {
-    bytes.clear();
-    if (index < 0 || std::size_t(index) >= directory_.size())
+    if (index < 0 || std::size_t(index) >= directory_.size() || !EntryInsideFile(directory_[std::size_t(index)])) {
+        bytes.clear();
         return false;
+    }
     const FILEENTRY& entry = directory_[std::size_t(index)];
-    if (!EntryInsideFile(entry))
-        return false;
+    // Resized without emptying first: only bytes beyond the old size are
+    // zeroed, and the read overwrites all of them anyway.
     bytes.resize(std::size_t(entry.size));
     if (!ReadInto(entry, bytes.data())) {
         bytes.clear();
@@ -341,7 +342,8 @@ int RESDATFILE::LoadJpgEntry(int index, PictureTarget& image)
             throw PictureError("JPEG picture: entry " + std::to_string(index) + " cannot be read from the archive");
         // The target has dropped its share of the last picture by now, so
         // its memory can take the new one.
-        DecodeJpegInto(bytes, *jpegPicture_, &image);
+        DecodeJpegInto(bytes, *jpegPicture_, &image,
+                       [&image](const QImage& picture, int rows) { image.PictureRowsDecoded(picture, rows); });
     } catch (const PictureError& error) {
         // The frame stays empty; the log says which picture and why.
         const bool known = index >= 0 && std::size_t(index) < directory_.size();
@@ -396,7 +398,8 @@ int RESDATFILE::LoadPicture(std::string_view name, PictureTarget& image, bool fr
     QImage picture;
     if (kind == kKindJpeg) {
         try {
-            picture = DecodeJpeg(bytes, &image);
+            DecodeJpegInto(bytes, picture, &image,
+                           [&image](const QImage& decoding, int rows) { image.PictureRowsDecoded(decoding, rows); });
         } catch (const PictureError& error) {
             WriteLog(kLogTag, std::string(name) + " not shown: " + error.what());
             return 0;

@@ -3,12 +3,19 @@
 #include "resources/bitmap_extent.h"
 #include "resources/picture_target.h"
 
+// libjpeg's header needs size_t and FILE declared before it.
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
 #include <turbojpeg.h>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
 
+#include <algorithm>
+#include <array>
+#include <csetjmp>
 #include <memory>
 #include <string>
 
@@ -16,48 +23,136 @@ namespace sentara {
 
 namespace {
 
-struct TjDeleter {
-    void operator()(void* handle) const { tjDestroy(static_cast<tjhandle>(handle)); }
-};
-using TjHandle = std::unique_ptr<void, TjDeleter>;
+// In memory B, G, R, 0xFF: what QImage's RGB32 holds on a little-endian
+// machine, and the format Qt draws without converting it first.
+constexpr J_COLOR_SPACE kColorSpace = JCS_EXT_BGRA;
+constexpr QImage::Format kImageFormat = QImage::Format_RGB32;
 
-// A fresh decoder for every picture. A kept handle remembers the tables of
-// the pictures before: a picture that leaves out a table it uses would be
-// decoded with an earlier picture's one and look different each time, and
-// after a failure the handle may refuse every later picture too ("Bogus
-// marker length", "0x0 pixels").
-class Decoder {
-public:
-    // Replaces the handle by a fresh one.
-    tjhandle Fresh()
-    {
-        handle_.reset(tjInitDecompress());
-        return Get();
-    }
-    tjhandle Get() { return static_cast<tjhandle>(handle_.get()); }
-    // Throws with the decoder's message and drops the handle.
-    [[noreturn]] void Fail(const char* step)
-    {
-        const std::string message = std::string("JPEG picture: ") + step + ": " + tjGetErrorStr2(Get());
-        handle_.reset();
-        throw PictureError(message);
-    }
-    void Drop() { handle_.reset(); }
+// Rows decoded between two reports to the caller: few enough that they are
+// still in the processor's cache when the caller looks at them, enough that
+// a report costs little beside them.
+constexpr int kReportRows = 32;
 
-private:
-    TjHandle handle_;
+// libjpeg reports an error by calling error_exit, which must not return;
+// it jumps back to the step that was running with the decoder's message.
+struct ErrorJump {
+    jpeg_error_mgr manager{};
+    std::jmp_buf jump{};
+    std::array<char, JMSG_LENGTH_MAX> message{};
 };
 
-Decoder& ThreadDecoder()
+[[noreturn]] void JumpWithMessage(j_common_ptr info)
 {
-    thread_local Decoder decoder;
-    return decoder;
+    auto* errors = reinterpret_cast<ErrorJump*>(info->err);
+    (*info->err->format_message)(info, errors->message.data());
+    std::longjmp(errors->jump, 1);
 }
 
-// In memory B, G, R, X: what QImage's RGB32 holds on a little-endian
-// machine, and the format Qt draws without converting it first.
-constexpr int kPixelFormat = TJPF_BGRX;
-constexpr QImage::Format kImageFormat = QImage::Format_RGB32;
+// A warning (for example data that ends early) still leaves a usable
+// picture, as other viewers show it: counted, never printed.
+void CountWarning(j_common_ptr info, int level)
+{
+    if (level < 0)
+        ++info->err->num_warnings;
+}
+
+void PrintNothing(j_common_ptr) {}
+
+// One picture's decoder. A fresh one for every picture: a decoder that is
+// kept remembers the tables of the pictures before, so a picture that leaves
+// out a table it uses would be decoded with an earlier picture's one and
+// look different each time; after a failure it may also refuse the later
+// ones.
+class JpegDecoder {
+public:
+    explicit JpegDecoder(std::span<const std::uint8_t> bytes)
+    {
+        info_.err = jpeg_std_error(&errors_.manager);
+        errors_.manager.error_exit = JumpWithMessage;
+        errors_.manager.emit_message = CountWarning;
+        errors_.manager.output_message = PrintNothing;
+        jpeg_create_decompress(&info_);
+        jpeg_mem_src(&info_, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    }
+    ~JpegDecoder() { jpeg_destroy_decompress(&info_); }
+    JpegDecoder(const JpegDecoder&) = delete;
+    JpegDecoder& operator=(const JpegDecoder&) = delete;
+
+    // Reads the header; false with Message() when it is not a JPEG header.
+    bool ReadHeader()
+    {
+        if (setjmp(errors_.jump) != 0)
+            return false;
+        jpeg_read_header(&info_, TRUE);
+        return true;
+    }
+    QSize FullSize() const { return QSize(int(info_.image_width), int(info_.image_height)); }
+
+    // Decodes at the scale that gives `size` into `image` (of that size and
+    // format), reporting the finished rows to `rowsDecoded` every few rows;
+    // false with Message() on an error in the data.
+    bool Decode(QSize size, QImage& image, const JpegRowsDecoded& rowsDecoded)
+    {
+        const QSize full = FullSize();
+        // Bits taken once: every later call on a non-const image would count
+        // as a change of the picture.
+        std::uint8_t* const pixels = image.bits();
+        const auto bytesPerLine = static_cast<std::size_t>(image.bytesPerLine());
+        // Local state that lives across the jump is kept in members.
+        rows_ = 0;
+        if (setjmp(errors_.jump) != 0)
+            return false;
+        info_.scale_num = 1;
+        info_.scale_denom = size == full ? 1 : unsigned(ScaleDenominator(full, size));
+        info_.out_color_space = kColorSpace;
+        jpeg_start_decompress(&info_);
+        if (int(info_.output_width) != size.width() || int(info_.output_height) != size.height()) {
+            std::snprintf(errors_.message.data(), errors_.message.size(), "decoded at %ux%u instead of %dx%d",
+                          info_.output_width, info_.output_height, size.width(), size.height());
+            return false;
+        }
+        while (info_.output_scanline < info_.output_height) {
+            const unsigned bandEnd = std::min<unsigned>(info_.output_scanline + kReportRows, info_.output_height);
+            while (info_.output_scanline < bandEnd) {
+                std::array<JSAMPROW, kReportRows> rows{};
+                const unsigned first = info_.output_scanline, count = bandEnd - first;
+                for (unsigned i = 0; i < count; ++i)
+                    rows[i] = pixels + (first + i) * bytesPerLine;
+                jpeg_read_scanlines(&info_, rows.data(), count);
+            }
+            rows_ = int(info_.output_scanline);
+            if (rowsDecoded)
+                rowsDecoded(image, rows_);
+        }
+        jpeg_finish_decompress(&info_);
+        return true;
+    }
+
+    std::string Message() const { return errors_.message.data(); }
+
+private:
+    // The denominator of the scale that turns `full` into `size`: one of the
+    // scales JpegDecodeSize picks.
+    static int ScaleDenominator(QSize full, QSize size)
+    {
+        for (const int denominator : {2, 4, 8}) {
+            const tjscalingfactor factor{1, denominator};
+            if (TJSCALED(full.width(), factor) == size.width() && TJSCALED(full.height(), factor) == size.height())
+                return denominator;
+        }
+        return 1;
+    }
+
+    ErrorJump errors_;
+    jpeg_decompress_struct info_{};
+    int rows_ = 0;
+};
+
+[[noreturn]] void Fail(QImage& image, const std::string& message)
+{
+    image = QImage();
+    throw PictureError("JPEG picture: " + message);
+}
 
 } // namespace
 
@@ -82,60 +177,30 @@ QImage DecodeJpeg(std::span<const std::uint8_t> bytes, const PictureTarget* show
     return image;
 }
 
-void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, const PictureTarget* shownBy)
+void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, const PictureTarget* shownBy,
+                    const JpegRowsDecoded& rowsDecoded)
 {
-    if (bytes.empty()) {
-        image = QImage();
-        throw PictureError("JPEG picture: no data");
-    }
-    Decoder& decoder = ThreadDecoder();
-    tjhandle tj = decoder.Fresh();
-    if (tj == nullptr) {
-        image = QImage();
-        throw PictureError(std::string("JPEG picture: cannot start the decoder: ") + tjGetErrorStr2(nullptr));
-    }
-    // TurboJPEG takes a non-const pointer but does not write through it.
-    auto* data = const_cast<unsigned char*>(bytes.data());
-    const auto size = static_cast<unsigned long>(bytes.size());
-
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (tjDecompressHeader3(tj, data, size, &width, &height, &subsampling, &colorspace) != 0) {
-        image = QImage();
-        decoder.Fail("header");
-    }
-    if (width <= 0 || height <= 0) {
-        image = QImage();
-        decoder.Drop();
-        throw PictureError("JPEG picture: the header claims no pixels");
-    }
-    if (std::int64_t(width) * height > kMaxJpegPixels) {
-        image = QImage();
-        decoder.Drop();
-        throw PictureError("JPEG picture: the header claims " + std::to_string(width) + "x" +
-                           std::to_string(height) + " pixels, more than the " +
-                           std::to_string(kMaxJpegPixels / 1'000'000) + " megapixels a picture may have");
-    }
-    const QSize full(width, height);
+    if (bytes.empty())
+        Fail(image, "no data");
+    JpegDecoder decoder(bytes);
+    if (!decoder.ReadHeader())
+        Fail(image, "header: " + decoder.Message());
+    const QSize full = decoder.FullSize();
+    if (full.isEmpty())
+        Fail(image, "the header claims no pixels");
+    if (std::int64_t(full.width()) * full.height() > kMaxJpegPixels)
+        Fail(image, "the header claims " + std::to_string(full.width()) + "x" + std::to_string(full.height()) +
+                        " pixels, more than the " + std::to_string(kMaxJpegPixels / 1'000'000) +
+                        " megapixels a picture may have");
     const QSize decoded = JpegDecodeSize(full, shownBy != nullptr ? shownBy->ShownSize(full) : QSize());
     const bool reusable = image.isDetached() && image.size() == decoded && image.format() == kImageFormat;
     if (!reusable)
         image = QImage(decoded, kImageFormat);
-    if (image.isNull()) {
-        decoder.Drop();
-        throw PictureError("JPEG picture: " + std::to_string(decoded.width()) + "x" +
-                           std::to_string(decoded.height()) + " pixels is too large to hold");
-    }
-    // A warning (for example data that ends early) still leaves a usable
-    // picture, as other viewers show it; only real errors are failures.
-    // Either way the handle is not trusted for the next picture.
-    if (tjDecompress2(tj, data, size, image.bits(), decoded.width(), static_cast<int>(image.bytesPerLine()),
-                      decoded.height(), kPixelFormat, 0) != 0) {
-        if (tjGetErrorCode(tj) != TJERR_WARNING) {
-            image = QImage();
-            decoder.Fail("data");
-        }
-        decoder.Drop();
-    }
+    if (image.isNull())
+        Fail(image, std::to_string(decoded.width()) + "x" + std::to_string(decoded.height()) +
+                        " pixels is too large to hold");
+    if (!decoder.Decode(decoded, image, rowsDecoded))
+        Fail(image, "data: " + decoder.Message());
 }
 
 QImage DecodeBitmap(std::span<const std::uint8_t> bytes)

@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace sentara {
@@ -19,14 +20,18 @@ class PictureTarget;
 // for gigabytes.
 inline constexpr std::int64_t kMaxJpegPixels = 100'000'000;
 
-// The size TurboJPEG decodes a `picture` to when it is drawn at `shown`:
+// The size a `picture` is decoded to when it is drawn at `shown`:
 // the smallest of the scales 1/2, 1/4 and 1/8 that still covers `shown` in
 // both directions, or the full size. An empty `shown` keeps the full size.
 // (Only these three: libjpeg-turbo decodes them faster than the full size,
 // the other eighths are not faster.)
 QSize JpegDecodeSize(QSize picture, QSize shown);
 
-// Decodes JPEG bytes with TurboJPEG into an RGB image. Throws PictureError
+// Told while a JPEG is decoded into `picture`: its first `rows` rows hold
+// their final pixels, the rows below are not decoded yet.
+using JpegRowsDecoded = std::function<void(const QImage& picture, int rows)>;
+
+// Decodes JPEG bytes with libjpeg-turbo into an RGB image. Throws PictureError
 // with the decoder's message when the bytes are not a decodable JPEG, or
 // when the header claims more than kMaxJpegPixels. With a `shownBy` target,
 // a picture at least twice as large as the target draws it is decoded at
@@ -36,8 +41,11 @@ QImage DecodeJpeg(std::span<const std::uint8_t> bytes, const PictureTarget* show
 // The same into `image`, reusing its pixel memory when it already has the
 // picture's size and nobody else shares it (a viewer keeps calling this with
 // the same image, so large pictures do not cost a fresh allocation each).
-// On failure `image` is left null.
-void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, const PictureTarget* shownBy = nullptr);
+// Every few rows `rowsDecoded` (when given) is told how far the picture is,
+// the last time with all its rows, so it can work on rows that are still in
+// the processor's cache. On failure `image` is left null.
+void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, const PictureTarget* shownBy = nullptr,
+                    const JpegRowsDecoded& rowsDecoded = {});
 
 // Decodes Windows bitmap bytes. A null image when the decoder rejects them.
 QImage DecodeBitmap(std::span<const std::uint8_t> bytes);

@@ -21,6 +21,16 @@ public:
         (void)pictureSize;
         return {};
     }
+    // While a picture is decoded into `picture`: its first `rows` rows hold
+    // their final pixels, the rest is not decoded yet. SetPicture with the
+    // same picture follows when all of it decodes (not after a failure). A
+    // target that shows a scaled copy can make it from these rows while
+    // they are still in the processor's cache; by default nothing happens.
+    virtual void PictureRowsDecoded(const QImage& picture, int rows)
+    {
+        (void)picture;
+        (void)rows;
+    }
 };
 
 } // namespace sentara

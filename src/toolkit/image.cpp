@@ -1,6 +1,10 @@
 #include "toolkit/image.h"
 
+#include "toolkit/picture_scaling.h"
+
 #include <QPainter>
+
+#include <algorithm>
 
 #include <typeinfo>
 
@@ -10,6 +14,20 @@ namespace {
 
 // Fewer rows than the raster engine shares out among its threads.
 constexpr int kPaintBandRows = 64;
+
+// Draws `picture` smoothly scaled into `target`, in bands each the whole
+// picture clipped to the band: the pixels are the same as in one draw, but
+// the raster engine does a band on this thread instead of handing pieces of
+// a large one to its worker threads and waiting for them, which on a busy
+// machine costs more than it saves.
+void DrawScaledInBands(QPainter& painter, const QRect& target, const QImage& picture)
+{
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int band = target.top(); band <= target.bottom(); band += kPaintBandRows) {
+        painter.setClipRect(QRect(target.left(), band, target.width(), kPaintBandRows));
+        painter.drawImage(target, picture);
+    }
+}
 
 } // namespace
 
@@ -97,27 +115,65 @@ TRect TImage::DestRectFor(QSize pictureSize) const
     return TRect{x, y, x + w, y + h};
 }
 
+bool TImage::KeepsScaledCopy(QSize shownSize) const
+{
+    // A picture with transparent parts is blended over what lies below it
+    // at every paint; on a screen with more device pixels than logical ones
+    // it is scaled straight into them.
+    return !shownSize.isEmpty() && shownSize != picture_.size() && !picture_.hasAlphaChannel() &&
+           devicePixelRatioF() == 1.0;
+}
+
+void TImage::PictureRowsDecoded(const QImage& picture, int rows)
+{
+    // An auto-sized control takes the picture's own size: nothing to scale.
+    if (autoSize_ || picture.isNull() || picture.hasAlphaChannel() || devicePixelRatioF() != 1.0)
+        return;
+    const QSize size = ShownSize(picture.size());
+    if (size.isEmpty() || size == picture.size())
+        return;
+    if (shownKey_ != picture.cacheKey() || shown_.size() != size)
+        StartShown(picture.cacheKey(), size);
+    int end = shownRows_;
+    if (rows >= picture.height())
+        end = size.height();
+    while (end < size.height() && PictureRowsRead(end, picture.height(), size.height()) <= rows)
+        ++end;
+    ScaleRows(picture, shown_, shownRows_, end);
+    shownRows_ = std::max(shownRows_, end);
+}
+
+void TImage::StartShown(qint64 key, QSize size)
+{
+    if (shown_.size() != size)
+        shown_ = QImage(size, QImage::Format_RGB32);
+    shownKey_ = key;
+    shownRows_ = 0;
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const TRect dest = DestRect();
     const QRect target(dest.Left, dest.Top, dest.Width(), dest.Height());
     if (target.size() == picture_.size()) {
         painter.drawImage(target.topLeft(), picture_);
         return;
     }
-    // A scaled picture is drawn in bands of rows, each the whole picture
-    // clipped to the band: the pixels are the same as in one draw, but the
-    // raster engine does a band on this thread instead of handing pieces of
-    // a large one to its worker threads and waiting for them, which on a
-    // busy machine costs more than it saves.
-    for (int top = target.top(); top <= target.bottom(); top += kPaintBandRows) {
-        painter.setClipRect(QRect(target.left(), top, target.width(), kPaintBandRows));
-        painter.drawImage(target, picture_);
+    if (target.isEmpty())
+        return;
+    if (!KeepsScaledCopy(target.size())) {
+        DrawScaledInBands(painter, target, picture_);
+        return;
     }
+    // Made while the picture decoded, or now (and kept for the next paints).
+    if (shownKey_ != picture_.cacheKey() || shown_.size() != target.size())
+        StartShown(picture_.cacheKey(), target.size());
+    ScaleRows(picture_, shown_, shownRows_, target.height());
+    shownRows_ = target.height();
+    painter.drawImage(target.topLeft(), shown_);
 }
 
 } // namespace tk

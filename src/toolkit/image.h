@@ -43,14 +43,29 @@ public:
     // The size a picture of `pictureSize` would be drawn at (the decoder
     // decodes large pictures no larger than needed).
     QSize ShownSize(QSize pictureSize) const override;
+    // Draws the rows of the picture's scaled copy that the decoded rows
+    // already give, so a paint after the load only copies pixels.
+    void PictureRowsDecoded(const QImage& picture, int rows) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     TRect DestRectFor(QSize pictureSize) const;
+    // Whether the picture, shown at `shownSize`, is drawn from a kept copy
+    // of that size.
+    bool KeepsScaledCopy(QSize shownSize) const;
+    // Starts the scaled copy of the picture with `key` at `size` afresh.
+    void StartShown(qint64 key, QSize size);
 
     QImage picture_;
+    // The picture scaled to the size it is drawn at, made while it decodes
+    // or at the first paint: repaints (and the paint right after a load)
+    // only copy it. Its rows above shownRows_ are drawn, from the picture
+    // whose cacheKey is shownKey_.
+    QImage shown_;
+    qint64 shownKey_ = 0;
+    int shownRows_ = 0;
     bool stretch_ = false;
     bool proportional_ = false;
     bool center_ = false;

@@ -11,6 +11,7 @@
 
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -143,6 +144,38 @@ inline Bytes JpegBytes(int width, int height, QRgb colour)
     Bytes out(jpeg, jpeg + size);
     tjFree(jpeg);
     tjDestroy(handle);
+    return out;
+}
+
+// A JPEG with detail everywhere (gradients, stripes and grain, different
+// in every channel), so a missing, shifted or mixed-up row shows; `seed`
+// makes pictures of one size differ. `subsampling` is a TJSAMP_ value
+// (TJSAMP_GRAY for a grey picture).
+inline Bytes DetailedJpegBytes(int width, int height, int subsampling = TJSAMP_420, unsigned seed = 1)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    unsigned grain = seed * 2654435761u;
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = image.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            grain = grain * 1103515245u + 12345u;
+            const int noise = int(grain >> 28) - 8;
+            row[3 * x] = std::uint8_t(std::clamp((x * 255) / std::max(1, width - 1) + noise, 0, 255));
+            row[3 * x + 1] = std::uint8_t(std::clamp(((y / 3) % 2) * 120 + int(seed * 37 % 100) + noise, 0, 255));
+            row[3 * x + 2] = std::uint8_t(std::clamp(((x + y + int(seed) * 11) % 64) * 4 + noise, 0, 255));
+        }
+    }
+    tjhandle handle = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    const int failed = tjCompress2(handle, image.constBits(), width, int(image.bytesPerLine()), height, TJPF_RGB,
+                                   &jpeg, &size, subsampling, 90, 0);
+    const std::string message = failed != 0 ? tjGetErrorStr2(handle) : "";
+    Bytes out = failed != 0 ? Bytes() : Bytes(jpeg, jpeg + size);
+    tjFree(jpeg);
+    tjDestroy(handle);
+    if (failed != 0)
+        throw std::runtime_error(message);
     return out;
 }
 

@@ -6,6 +6,10 @@
 
 #include <QBuffer>
 
+#include <turbojpeg.h>
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace sentara {
@@ -156,6 +160,72 @@ TEST(PictureDecodingTest, LargePictureIsDecodedScaledForItsTarget)
     EXPECT_EQ(image.size(), QSize(100, 75));
     ExpectColourNear(image, kBlue);
     EXPECT_EQ(DecodeJpeg(JpegBytes(800, 600, kBlue)).size(), QSize(800, 600));
+}
+
+// What TurboJPEG's one-call decoder gives for the same bytes and size, in
+// the same 32-bit layout.
+QImage TurboJpegDecode(const Bytes& jpeg, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    tjhandle handle = tjInitDecompress();
+    const int failed = tjDecompress2(handle, jpeg.data(), static_cast<unsigned long>(jpeg.size()), image.bits(),
+                                     size.width(), int(image.bytesPerLine()), size.height(), TJPF_BGRX, 0);
+    tjDestroy(handle);
+    return failed != 0 ? QImage() : image;
+}
+
+// The row decoder gives exactly the pixels of TurboJPEG's one-call decoder,
+// at every scale, for odd sizes and every common subsampling.
+TEST(PictureDecodingTest, PixelsEqualTurboJpegs)
+{
+    const QSize pictures[] = {{1, 1}, {17, 23}, {640, 480}, {1001, 751}};
+    const int subsamplings[] = {TJSAMP_420, TJSAMP_422, TJSAMP_444, TJSAMP_GRAY};
+    for (const QSize picture : pictures) {
+        for (const int subsampling : subsamplings) {
+            const Bytes jpeg = DetailedJpegBytes(picture.width(), picture.height(), subsampling);
+            // Shown sizes that ask for the full size and each smaller scale.
+            for (const int shrink : {1, 2, 4, 8}) {
+                const FixedFrame frame(picture / shrink);
+                const QImage ours = DecodeJpeg(jpeg, &frame);
+                const QSize size = JpegDecodeSize(picture, picture / shrink);
+                ASSERT_EQ(ours.size(), size);
+                const QImage theirs = TurboJpegDecode(jpeg, size);
+                ASSERT_FALSE(theirs.isNull());
+                int differing = 0;
+                for (int y = 0; y < size.height(); ++y)
+                    for (int x = 0; x < size.width(); ++x)
+                        differing += ours.pixel(x, y) != (theirs.pixel(x, y) | 0xFF000000u) ? 1 : 0;
+                EXPECT_EQ(differing, 0) << picture.width() << "x" << picture.height() << " subsampling "
+                                        << subsampling << " at 1/" << shrink;
+            }
+        }
+    }
+}
+
+// Rows are reported as they decode, in order, the last report with all of
+// them, and each reported row already holds its final pixels.
+TEST(PictureDecodingTest, RowsAreReportedAsTheyDecode)
+{
+    const Bytes jpeg = DetailedJpegBytes(1001, 751);
+    const FixedFrame frame({400, 300});
+    std::vector<int> reports;
+    QImage early;  // the rows as they were when first reported
+    QImage image;
+    DecodeJpegInto(jpeg, image, &frame, [&](const QImage& picture, int rows) {
+        if (early.isNull())
+            early = QImage(picture.size(), picture.format());
+        const int from = reports.empty() ? 0 : reports.back();
+        for (int y = from; y < rows; ++y)
+            std::copy_n(picture.constScanLine(y), picture.bytesPerLine(), early.scanLine(y));
+        reports.push_back(rows);
+    });
+    ASSERT_EQ(image.size(), QSize(501, 376));
+    ASSERT_GT(reports.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    EXPECT_EQ(std::adjacent_find(reports.begin(), reports.end()), reports.end());
+    EXPECT_GT(reports.front(), 0);
+    EXPECT_EQ(reports.back(), image.height());
+    EXPECT_EQ(early, image);
 }
 
 // A JPEG that leaves out a table it uses (an abbreviated stream) is refused
@@ -391,6 +461,51 @@ TEST_F(PictureLogTest, RefusedPictureIsLoggedAndLeavesTheFrameEmpty)
               std::string::npos) << log;
     EXPECT_NE(log.find("fot\\zepsuty.jpg not shown: JPEG picture: header"), std::string::npos) << log;
     EXPECT_NE(log.find("olbrzym.jpg not shown: JPEG picture: the header claims"), std::string::npos) << log;
+}
+
+// A JPEG whose rows all decode but whose end holds a second frame header:
+// the decoder fails only after it has reported rows.
+Bytes WithSecondFrameHeader(Bytes jpeg)
+{
+    const std::uint8_t header[] = {0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x10, 0x00, 0x10, 0x01, 0x01, 0x11, 0x00};
+    jpeg.insert(jpeg.end() - 2, std::begin(header), std::end(header));
+    return jpeg;
+}
+
+// A target that counts the rows reported before the picture is handed over.
+class RowCounter final : public PictureTarget {
+public:
+    void SetPicture(const QImage& picture) override { pictures.push_back(picture); }
+    QSize ShownSize(QSize) const override { return {100, 60}; }
+    void PictureRowsDecoded(const QImage&, int rows) override { lastRows = rows; }
+    std::vector<QImage> pictures;
+    int lastRows = 0;
+};
+
+// A failure after rows were reported leaves the target empty, and the log
+// says which picture and why; the next picture loads as usual.
+TEST_F(PictureLogTest, FailureAfterReportedRowsLeavesTheFrameEmpty)
+{
+    std::filesystem::create_directories(LogFolderPath());
+    const Bytes good = DetailedJpegBytes(400, 240);
+    WriteBytes(dir_ / "a.dat", ArchiveBytes({{"fot\\dobry.jpg", good}, {"fot\\koniec.jpg", WithSecondFrameHeader(good)}}));
+    RESDATFILE archive(dir_ / "a.dat");
+    RowCounter target;
+    try {
+        archive.LoadJpgEntry(archive.FindEntry("fot\\koniec.jpg"), target);
+        ADD_FAILURE() << "a picture with two frame headers was shown";
+    } catch (const PictureError& error) {
+        EXPECT_NE(std::string(error.what()).find("JPEG picture: data: "), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(target.lastRows, 60);
+    ASSERT_EQ(target.pictures.size(), 1u);
+    EXPECT_TRUE(target.pictures.back().isNull());
+    std::string log;
+    ASSERT_TRUE(ReadWholeFile(LogFolderPath() / "2026-12-31.log", log));
+    EXPECT_NE(log.find("fot\\koniec.jpg not shown: JPEG picture: data: "), std::string::npos) << log;
+
+    EXPECT_EQ(archive.LoadJpgEntry(archive.FindEntry("fot\\dobry.jpg"), target), 1);
+    EXPECT_EQ(target.pictures.back(), TurboJpegDecode(good, {100, 60}));
 }
 
 } // namespace

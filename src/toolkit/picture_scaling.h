@@ -1,0 +1,18 @@
+// Smooth scaling of a picture into a copy of the size it is shown at, a few
+// rows at a time, so a picture can be scaled while it is being decoded.
+#pragma once
+
+#include <QImage>
+
+namespace tk {
+
+// Draws rows `top` to `bottom` (excluded) of `shown`, the whole of which is
+// `picture` smoothly (bilinearly) scaled. `shown` is RGB32; `picture` has no
+// alpha channel. A row is the same whatever bands the rows are drawn in.
+void ScaleRows(const QImage& picture, QImage& shown, int top, int bottom);
+
+// How many rows from the top of a picture `pictureHeight` high row `row` of
+// its copy scaled to `shownHeight` rows reads.
+int PictureRowsRead(int row, int pictureHeight, int shownHeight);
+
+} // namespace tk
