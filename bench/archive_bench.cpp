@@ -1,11 +1,16 @@
 // The archive reader against the bare work it has to do. Each "ours"
 // benchmark has a "baseline" partner of the same name:
-//   BM_ArchiveOpen    opening a 5,000-entry archive (target: at most 2x)
+//   BM_ArchiveOpen    opening a 5,000-entry archive as the pack writer
+//                     stores it, its directory in order (target: at most 2x)
 //                     vs one read of the first 256 KiB and a sort of the names
+//   BM_ArchiveOpenUnsorted  the same directory stored out of order, as a
+//                     pack put together by another program may be (target:
+//                     at most 2x) vs the same read and sort
 //   BM_FindEntry      10,000 lookups (target: at most 2x)
 //                     vs std::lower_bound over a sorted std::vector<std::string>
 //   BM_JpegLoad     LoadJpgEntry of a 1024x1024 picture into a target
 //                     (target: at most 1.2x) vs tjDecompress2 of the same bytes
+#include "platform/text.h"
 #include "resources/archive.h"
 #include "resources/archive_fixture.h"
 #include "resources/archive_writer.h"
@@ -42,6 +47,10 @@ struct Fixture {
         jpeg = JpegBytes(1024, 1024, 0xFF336699);
         entries.push_back({"fot\\duzy.jpg", jpeg});
         WriteArchive(entries, folder / "bench.dat");
+        std::vector<RawEntry> unsorted;
+        for (const ArchiveEntry& entry : entries)
+            unsorted.push_back({entry.name, entry.data, std::uint32_t(KindFromExtension(LowerCp1250(entry.name)))});
+        WriteBytes(folder / "unsorted.dat", ArchiveBytes(unsorted));
         // Lookups in a fixed mixed order, a tenth of them missing.
         for (int i = 0; i < kLookups; ++i)
             asked.push_back(i % 10 == 9 ? "fot\\brak_" + std::to_string(i) + ".jpg"
@@ -60,19 +69,18 @@ Fixture& Data()
     return fixture;
 }
 
-void BM_ArchiveOpen_ours(benchmark::State& state)
+void OpenArchive(benchmark::State& state, const char* file)
 {
-    const auto path = Data().folder / "bench.dat";
+    const auto path = Data().folder / file;
     for (auto _ : state) {
         RESDATFILE archive(path);
         benchmark::DoNotOptimize(archive.directory().data());
     }
 }
-BENCHMARK(BM_ArchiveOpen_ours)->Name("BM_ArchiveOpen/ours");
 
-void BM_ArchiveOpen_baseline(benchmark::State& state)
+void ReadAndSortNames(benchmark::State& state, const char* fileName)
 {
-    const auto path = Data().folder / "bench.dat";
+    const auto path = Data().folder / fileName;
     for (auto _ : state) {
         std::vector<std::uint8_t> window(kDirectoryWindow);
         std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -83,7 +91,11 @@ void BM_ArchiveOpen_baseline(benchmark::State& state)
         std::fclose(file);
     }
 }
-BENCHMARK(BM_ArchiveOpen_baseline)->Name("BM_ArchiveOpen/baseline");
+
+BENCHMARK_CAPTURE(OpenArchive, stored_in_order, "bench.dat")->Name("BM_ArchiveOpen/ours");
+BENCHMARK_CAPTURE(ReadAndSortNames, stored_in_order, "bench.dat")->Name("BM_ArchiveOpen/baseline");
+BENCHMARK_CAPTURE(OpenArchive, stored_out_of_order, "unsorted.dat")->Name("BM_ArchiveOpenUnsorted/ours");
+BENCHMARK_CAPTURE(ReadAndSortNames, stored_out_of_order, "unsorted.dat")->Name("BM_ArchiveOpenUnsorted/baseline");
 
 void BM_FindEntry_ours(benchmark::State& state)
 {

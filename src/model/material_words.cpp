@@ -40,8 +40,11 @@ std::string_view Trimmed(std::string_view word)
 
 std::optional<int> DecimalInteger(std::string_view word)
 {
-    if (!word.empty() && word.front() == '+')
+    if (!word.empty() && word.front() == '+') {
         word.remove_prefix(1);
+        if (word.starts_with('-'))
+            return std::nullopt;  // "+-5" is no number
+    }
     int value = 0;
     const char* end = word.data() + word.size();
     const auto [stop, error] = std::from_chars(word.data(), end, value);

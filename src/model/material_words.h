@@ -38,7 +38,8 @@ void SplitWords(std::string_view line, Words& words);
 // The word without leading and trailing control characters and blanks.
 std::string_view Trimmed(std::string_view word);
 
-// A decimal 32-bit integer with an optional sign; nothing otherwise.
+// A decimal 32-bit integer with an optional sign (one: "+-5" is no
+// number); nothing otherwise.
 std::optional<int> DecimalInteger(std::string_view word);
 
 bool IsLevelWord(std::string_view word);   // POZIOM, KATEGORIA

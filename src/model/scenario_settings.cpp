@@ -1,10 +1,10 @@
 // Reading the settings of a training from the settings panel.
 #include "model/scenario.h"
 
+#include "model/material_words.h"
 #include "model/settings_link.h"
 #include "platform/text.h"
 
-#include <charconv>
 #include <limits>
 #include <optional>
 
@@ -19,18 +19,7 @@ namespace {
 // field.
 std::optional<int> NumberIn(std::string_view text)
 {
-    const std::string trimmed = Trim(text);
-    std::string_view digits = trimmed;
-    if (!digits.empty() && digits.front() == '+')
-        digits.remove_prefix(1);
-    if (trimmed.starts_with('+') && digits.starts_with('-'))
-        return std::nullopt;  // "+-5" is no number
-    int value = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value);
-    if (digits.empty() || error != std::errc() || stop != end)
-        return std::nullopt;
-    return value;
+    return material::DecimalInteger(Trim(text));
 }
 
 // Reads one number of the guarded group into `field`; false (and the field

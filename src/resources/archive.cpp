@@ -247,8 +247,11 @@ void RESDATFILE::ReadDirectory()
     directoryDamage_ = parser.damage();
     storedRecordCount_ = parser.promised();
     const std::string& damage = directoryDamage_;
-    std::sort(directory_.begin(), directory_.end(),
-              [](const FILEENTRY& a, const FILEENTRY& b) { return NameLess(a.name, b.name); });
+    // Packs are written with their names in order; sorting such a
+    // directory again would cost most of what opening it does.
+    const auto byName = [](const FILEENTRY& a, const FILEENTRY& b) { return NameLess(a.name, b.name); };
+    if (!std::is_sorted(directory_.begin(), directory_.end(), byName))
+        std::sort(directory_.begin(), directory_.end(), byName);
 
     const auto outside = std::count_if(directory_.begin(), directory_.end(),
                                        [this](const FILEENTRY& e) { return !EntryInsideFile(e); });

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <numeric>
 
 namespace sentara {
 
@@ -58,20 +59,38 @@ std::vector<std::uint8_t> ArchiveDirectoryBytes(const std::vector<ArchiveEntry>&
         throw ArchiveWriteError("the directory of " + std::to_string(entries.size()) + " entries needs " +
                                 std::to_string(directorySize) + " bytes, more than the " +
                                 std::to_string(kDirectoryWindow) + " an archive allows");
-    std::vector<std::uint8_t> out;
-    out.reserve(directorySize);
-    AppendInt32(out, std::int64_t(entries.size()));
+    // Offsets follow the data in the order given; the records are listed
+    // in the order the reader keeps its directory, so that opening the
+    // archive finds it sorted already.
+    std::vector<std::int64_t> offsets;
+    offsets.reserve(entries.size());
     std::int64_t offset = std::int64_t(directorySize);
     for (const ArchiveEntry& entry : entries) {
         if (offset + std::int64_t(entry.data.size()) > std::numeric_limits<std::int32_t>::max())
             throw ArchiveWriteError("the archive would grow past 2 GiB at entry " + Quoted(entry.name));
+        offsets.push_back(offset);
+        offset += std::int64_t(entry.data.size());
+    }
+    std::vector<std::string> lowerNames;
+    lowerNames.reserve(entries.size());
+    for (const ArchiveEntry& entry : entries)
+        lowerNames.push_back(LowerCp1250(entry.name));
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(),
+              [&lowerNames](std::size_t a, std::size_t b) { return NameLess(lowerNames[a], lowerNames[b]); });
+
+    std::vector<std::uint8_t> out;
+    out.reserve(directorySize);
+    AppendInt32(out, std::int64_t(entries.size()));
+    for (const std::size_t i : order) {
+        const ArchiveEntry& entry = entries[i];
         AppendInt32(out, 0);
         out.insert(out.end(), entry.name.begin(), entry.name.end());
         out.push_back(0);
-        AppendInt32(out, offset);
+        AppendInt32(out, offsets[i]);
         AppendInt32(out, std::int64_t(entry.data.size()));
-        AppendInt32(out, KindFromExtension(LowerCp1250(entry.name)));
-        offset += std::int64_t(entry.data.size());
+        AppendInt32(out, KindFromExtension(lowerNames[i]));
     }
     return out;
 }

@@ -1,8 +1,10 @@
 // Writing a resource archive: the directory first, the entry data after it.
 //
 // Every record stores 0 in its four unread bytes and the kind derived from
-// the name's extension (txt 1, jpg/jpeg 2, wav 3, bmp 4, else 255). Entries
-// are written in the order given; the reader sorts its directory itself.
+// the name's extension (txt 1, jpg/jpeg 2, wav 3, bmp 4, else 255). The
+// entries' data is written in the order given; the directory lists them in
+// the reader's order (lower-cased names by unsigned bytes), so that opening
+// the archive needs no sorting.
 #pragma once
 
 #include <cstdint>

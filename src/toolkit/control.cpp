@@ -4,6 +4,7 @@
 #include "toolkit/qt_text.h"
 #include "toolkit/run_handler.h"
 
+#include <QHash>
 #include <QPalette>
 #include <QWidget>
 
@@ -55,14 +56,28 @@ void RestackChildrenOf(const TControl& parent)
         wanted[i]->Widget()->raise();
 }
 
+// Every live control by its widget. The control of a widget is looked up
+// whenever the tree is walked through Qt's child lists, and a cross cast
+// from QWidget costs several times a lookup. Never destroyed: a control
+// may outlive the program's static objects.
+QHash<const QWidget*, TControl*>& ControlsByWidget()
+{
+    static auto* controls = new QHash<const QWidget*, TControl*>();
+    return *controls;
+}
+
 } // namespace
 
 TControl::TControl(QWidget* self) : widget_(self)
 {
+    ControlsByWidget().insert(self, this);
     font_.SetChangeHook([this] { FontChanged(); });
 }
 
-TControl::~TControl() = default;
+TControl::~TControl()
+{
+    ControlsByWidget().remove(widget_);
+}
 
 void TControl::InitControl(TControl* parent)
 {
@@ -94,7 +109,7 @@ void TControl::SetName(std::string_view cp1250)
 
 TControl* TControl::FromWidget(const QWidget* widget)
 {
-    return dynamic_cast<TControl*>(const_cast<QWidget*>(widget));
+    return ControlsByWidget().value(widget, nullptr);
 }
 
 // --- Tree ------------------------------------------------------------------

@@ -3,12 +3,21 @@
 #include "toolkit/virtual_keys.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 
 #include <typeinfo>
 
 namespace tk {
+
+namespace {
+
+// The flat border: one mid-grey line.
+constexpr int kFlatLineWidth = 1;
+constexpr TColor kFlatLineColour = clGray;
+
+} // namespace
 
 TEdit::TEdit(TControl* parent)
 {
@@ -78,30 +87,29 @@ void TEdit::ApplyColor()
     palette.setColor(QPalette::Base, ToQColor(Color()));
     palette.setColor(QPalette::Window, ToQColor(Color()));
     setPalette(palette);
-    // The flat border's style sheet paints the background itself.
-    if (border_ == TEditBorder::Flat)
-        ApplyBorder();
 }
 
 void TEdit::ApplyBorder()
 {
-    switch (border_) {
-    case TEditBorder::Sunken:
-        setStyleSheet(QString());
-        setFrame(true);
-        break;
-    case TEditBorder::Flat:
-        // A single dark line instead of the 3-D frame. A style sheet that
-        // draws a border draws the background too, so it names the colour.
-        setFrame(true);
-        setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #808080; padding: 0px; background-color: %1; }")
-                          .arg(ToQColor(Color()).name()));
-        break;
-    case TEditBorder::None:
-        setStyleSheet(QString());
-        setFrame(false);
-        break;
-    }
+    // The flat line is painted by the edit itself, inside a frameless edit
+    // whose text keeps one pixel off every side. A style sheet would draw
+    // the same line, but it gives the edit a style of its own, which costs
+    // more to set up and to paint than the rest of the edit.
+    const int inset = border_ == TEditBorder::Flat ? kFlatLineWidth : 0;
+    setFrame(border_ == TEditBorder::Sunken);
+    setTextMargins(inset, inset, inset, inset);
+    update();
+}
+
+void TEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (border_ != TEditBorder::Flat)
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(ToQColor(kFlatLineColour), kFlatLineWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace tk

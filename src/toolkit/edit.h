@@ -31,6 +31,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool StopsMouse() const override { return false; }
     QString CaptionText() const override;
     void SetCaptionText(const QString& text) override;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace sentara {
 namespace {
 
@@ -44,6 +46,42 @@ TEST(ArchiveWriterTest, WrittenArchiveReadsBackByteForByte)
     EXPECT_EQ(Bytes(file.begin() + 4, file.begin() + 8), Bytes(4, 0));
     EXPECT_EQ(archive.directory()[archive.FindEntry("orv_Sentaraekst.txt")].offset,
               std::int32_t(ArchiveDirectoryBytes(entries).size()));
+}
+
+// The records are stored in the order the reader keeps (lower-cased names,
+// unsigned bytes: "_" before letters, "Ż" after them), names as given, while each
+// points at its data, which stays in the order given.
+TEST(ArchiveWriterTest, DirectoryIsStoredInTheReadersOrder)
+{
+    TempFolder folder;
+    const std::vector<ArchiveEntry> entries = {
+        {"Żółw.jpg"_cp, BytesOf("turtle")},
+        {"b.TXT", BytesOf("b")},
+        {"A.wav", BytesOf("a")},
+        {"_ping.wav", BytesOf("ping")},
+    };
+    WriteArchive(entries, folder / "out.dat");
+    const Bytes file = ReadBytes(folder / "out.dat");
+    std::vector<std::string> stored;
+    std::size_t at = 4;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        at += 4;
+        const auto end = std::find(file.begin() + std::ptrdiff_t(at), file.end(), 0);
+        stored.emplace_back(file.begin() + std::ptrdiff_t(at), end);
+        at = std::size_t(end - file.begin()) + 1 + 12;
+    }
+    EXPECT_EQ(stored, (std::vector<std::string>{"_ping.wav", "A.wav", "b.TXT", "Żółw.jpg"_cp}));
+    const std::size_t directorySize = at;
+    EXPECT_EQ(Bytes(file.begin() + std::ptrdiff_t(directorySize), file.begin() + std::ptrdiff_t(directorySize) + 6),
+              BytesOf("turtle"));
+
+    RESDATFILE archive(folder / "out.dat");
+    ASSERT_EQ(archive.status(), 0);
+    for (const ArchiveEntry& entry : entries) {
+        Bytes bytes;
+        ASSERT_TRUE(archive.ReadEntry(archive.FindEntry(entry.name), bytes)) << entry.name;
+        EXPECT_EQ(bytes, entry.data) << entry.name;
+    }
 }
 
 TEST(ArchiveWriterTest, RefusesWhatAReaderCouldNotUse)
