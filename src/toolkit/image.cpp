@@ -115,22 +115,22 @@ TRect TImage::DestRectFor(QSize pictureSize) const
     return TRect{x, y, x + w, y + h};
 }
 
-bool TImage::KeepsScaledCopy(QSize shownSize) const
+bool TImage::KeepsScaledCopy(const QImage& picture, QSize shownSize) const
 {
     // A picture with transparent parts is blended over what lies below it
     // at every paint; on a screen with more device pixels than logical ones
     // it is scaled straight into them.
-    return !shownSize.isEmpty() && shownSize != picture_.size() && !picture_.hasAlphaChannel() &&
-           devicePixelRatioF() == 1.0;
+    return !picture.isNull() && !shownSize.isEmpty() && shownSize != picture.size() &&
+           !picture.hasAlphaChannel() && devicePixelRatioF() == 1.0;
 }
 
 void TImage::PictureRowsDecoded(const QImage& picture, int rows)
 {
     // An auto-sized control takes the picture's own size: nothing to scale.
-    if (autoSize_ || picture.isNull() || picture.hasAlphaChannel() || devicePixelRatioF() != 1.0)
+    if (autoSize_)
         return;
     const QSize size = ShownSize(picture.size());
-    if (size.isEmpty() || size == picture.size())
+    if (!KeepsScaledCopy(picture, size))
         return;
     if (shownKey_ != picture.cacheKey() || shown_.size() != size)
         StartShown(picture.cacheKey(), size);
@@ -164,7 +164,7 @@ void TImage::paintEvent(QPaintEvent*)
     }
     if (target.isEmpty())
         return;
-    if (!KeepsScaledCopy(target.size())) {
+    if (!KeepsScaledCopy(picture_, target.size())) {
         DrawScaledInBands(painter, target, picture_);
         return;
     }

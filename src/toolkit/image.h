@@ -52,9 +52,9 @@ protected:
 
 private:
     TRect DestRectFor(QSize pictureSize) const;
-    // Whether the picture, shown at `shownSize`, is drawn from a kept copy
-    // of that size.
-    bool KeepsScaledCopy(QSize shownSize) const;
+    // Whether `picture`, shown at `shownSize`, is drawn from a kept copy of
+    // that size.
+    bool KeepsScaledCopy(const QImage& picture, QSize shownSize) const;
     // Starts the scaled copy of the picture with `key` at `size` afresh.
     void StartShown(qint64 key, QSize size);
 
