@@ -10,7 +10,12 @@
 #include "support/fuzz_support.h"
 #include "support/picture_holder.h"
 
-#include <turbojpeg.h>
+// libjpeg's header needs size_t and FILE declared before it.
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
+
+#include <csetjmp>
 
 namespace sentara::fuzz {
 namespace {
@@ -25,19 +30,38 @@ struct Header {
     int width = 0, height = 0;
 };
 
+struct ErrorJump {
+    jpeg_error_mgr manager{};
+    std::jmp_buf jump{};
+};
+
+[[noreturn]] void JumpOnError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
+}
+
+void IgnoreMessage(j_common_ptr, int) {}
+
+// The size libjpeg's own header reader finds; not ok when it refuses the
+// header. (TurboJPEG's header call also refuses sampling layouts it cannot
+// name, which the loader decodes.)
 Header HeaderOf(std::span<const std::uint8_t> bytes)
 {
-    // A handle that failed once may fail every later call: a fresh one each time.
     Header header;
     if (bytes.empty())
         return header;
-    tjhandle handle = tjInitDecompress();
-    int subsampling = 0, colorspace = 0;
-    header.ok = handle != nullptr &&
-                tjDecompressHeader3(handle, bytes.data(), static_cast<unsigned long>(bytes.size()), &header.width,
-                                    &header.height, &subsampling, &colorspace) == 0;
-    if (handle != nullptr)
-        tjDestroy(handle);
+    jpeg_decompress_struct info{};
+    ErrorJump errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = JumpOnError;
+    errors.manager.emit_message = IgnoreMessage;
+    jpeg_create_decompress(&info);
+    if (setjmp(errors.jump) == 0) {
+        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        jpeg_read_header(&info, TRUE);
+        header = {true, int(info.image_width), int(info.image_height)};
+    }
+    jpeg_destroy_decompress(&info);
     return header;
 }
 
