@@ -12,17 +12,26 @@ namespace {
 
 using namespace sentara::testing;
 
+// The exercise window's picture frame: 0.29 of a 1920-pixel window, shown.
+struct PhotoFrame {
+    PhotoFrame() : window(ParentWindow(1920, 1080)), image(window.get())
+    {
+        image.setWidthProportion(0.29f);
+        image.resize();
+        window->Show();
+    }
+    decltype(ParentWindow(1, 1)) window;
+    TMyImage image;
+};
+
 TEST(LargePicture, DecodedAtTheScaleThatCoversTheFrame)
 {
     constexpr QRgb kColour = qRgb(30, 160, 60);
     const TestArchive file({{"fot\\duzy.jpg", JpegBytes(4000, 3000, kColour)},
                             {"fot\\maly.jpg", JpegBytes(800, 600, kColour)}});
     RESDATFILE archive(file.path());
-    const auto window = ParentWindow(1920, 1080);
-    TMyImage image(window.get());
-    image.setWidthProportion(0.29f);
-    image.resize();
-    window->Show();
+    PhotoFrame frame;
+    TMyImage& image = frame.image;
     const tk::TImage& picture = *image.Picture();
     ASSERT_GT(picture.Width(), 500);
     ASSERT_LT(picture.Width(), 1000);
@@ -75,11 +84,8 @@ TEST(LargePicture, ShownPictureIsTheWholeOneScaled)
                             {"fot\\drugi.jpg", DetailedJpegBytes(1101, 831, TJSAMP_420, 2)},
                             {"fot\\zepsuty.jpg", broken}});
     RESDATFILE archive(file.path());
-    const auto window = ParentWindow(1920, 1080);
-    TMyImage image(window.get());
-    image.setWidthProportion(0.29f);
-    image.resize();
-    window->Show();
+    PhotoFrame frame;
+    TMyImage& image = frame.image;
 
     ASSERT_EQ(image.LoadJpgFromResDat("fot\\pierwszy.jpg", archive), 1);
     ASSERT_EQ(image.Picture()->Picture().size(), QSize(551, 416));
