@@ -7,8 +7,13 @@
 #include <QBuffer>
 
 #include <turbojpeg.h>
+// libjpeg's header needs size_t and FILE declared before it.
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +205,57 @@ TEST(PictureDecodingTest, PixelsEqualTurboJpegs)
             }
         }
     }
+}
+
+// A JPEG whose luma is sampled four times as often down as its colour, and
+// as often across: TurboJPEG's header call has no name for that layout and
+// refuses it, but it is a valid picture and is shown.
+TEST(PictureDecodingTest, JpegOfAnUnnamedSamplingLayoutDecodes)
+{
+    constexpr int kWidth = 64, kHeight = 48;
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = kWidth;
+    info.image_height = kHeight;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    info.comp_info[0].h_samp_factor = 1;
+    info.comp_info[0].v_samp_factor = 4;
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(kWidth * 3);
+    while (info.next_scanline < info.image_height) {
+        for (int x = 0; x < kWidth; ++x) {
+            row[3 * x] = JSAMPLE(200);
+            row[3 * x + 1] = JSAMPLE(40 + x);
+            row[3 * x + 2] = JSAMPLE(60);
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const Bytes jpeg(out, out + size);
+    std::free(out);
+
+    tjhandle handle = tjInitDecompress();
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    EXPECT_NE(tjDecompressHeader3(handle, const_cast<unsigned char*>(jpeg.data()), jpeg.size(), &width, &height,
+                                  &subsampling, &colorspace),
+              0);
+    tjDestroy(handle);
+
+    const QImage picture = DecodeJpeg(jpeg);
+    ASSERT_EQ(picture.size(), QSize(kWidth, kHeight));
+    const QRgb middle = picture.pixel(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(qRed(middle), 200, 8);
+    EXPECT_NEAR(qGreen(middle), 40 + kWidth / 2, 8);
+    EXPECT_NEAR(qBlue(middle), 60, 8);
 }
 
 // Rows are reported as they decode, in order, the last report with all of
