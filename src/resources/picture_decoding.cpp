@@ -88,12 +88,12 @@ public:
     }
     QSize FullSize() const { return QSize(int(info_.image_width), int(info_.image_height)); }
 
-    // Decodes at the scale that gives `size` into `image` (of that size and
-    // format), reporting the finished rows to `rowsDecoded` every few rows;
-    // false with Message() on an error in the data.
-    bool Decode(QSize size, QImage& image, const JpegRowsDecoded& rowsDecoded)
+    // Decodes at the scale 1/`denominator` into `image`, which has the size
+    // that scale gives, reporting the finished rows to `rowsDecoded` every
+    // few rows; false with Message() on an error in the data.
+    bool Decode(int denominator, QImage& image, const JpegRowsDecoded& rowsDecoded)
     {
-        const QSize full = FullSize();
+        const QSize size = image.size();
         // Bits taken once: every later call on a non-const image would count
         // as a change of the picture.
         std::uint8_t* const pixels = image.bits();
@@ -103,7 +103,7 @@ public:
         if (setjmp(errors_.jump) != 0)
             return false;
         info_.scale_num = 1;
-        info_.scale_denom = size == full ? 1 : unsigned(ScaleDenominator(full, size));
+        info_.scale_denom = unsigned(denominator);
         info_.out_color_space = kColorSpace;
         jpeg_start_decompress(&info_);
         if (int(info_.output_width) != size.width() || int(info_.output_height) != size.height()) {
@@ -131,18 +131,6 @@ public:
     std::string Message() const { return errors_.message.data(); }
 
 private:
-    // The denominator of the scale that turns `full` into `size`: one of the
-    // scales JpegDecodeSize picks.
-    static int ScaleDenominator(QSize full, QSize size)
-    {
-        for (const int denominator : {2, 4, 8}) {
-            const tjscalingfactor factor{1, denominator};
-            if (TJSCALED(full.width(), factor) == size.width() && TJSCALED(full.height(), factor) == size.height())
-                return denominator;
-        }
-        return 1;
-    }
-
     ErrorJump errors_;
     jpeg_decompress_struct info_{};
     int rows_ = 0;
@@ -154,20 +142,31 @@ private:
     throw PictureError("JPEG picture: " + message);
 }
 
+QSize ScaledSize(QSize picture, int denominator)
+{
+    const tjscalingfactor factor{1, denominator};
+    return QSize(TJSCALED(picture.width(), factor), TJSCALED(picture.height(), factor));
+}
+
+// The denominator of the scale JpegDecodeSize picks.
+int JpegDecodeDenominator(QSize picture, QSize shown)
+{
+    if (shown.isEmpty() || picture.isEmpty())
+        return 1;
+    // From the smallest scale up; the first that covers the shown size wins.
+    for (const int denominator : {8, 4, 2}) {
+        const QSize scaled = ScaledSize(picture, denominator);
+        if (scaled.width() >= shown.width() && scaled.height() >= shown.height())
+            return denominator;
+    }
+    return 1;
+}
+
 } // namespace
 
 QSize JpegDecodeSize(QSize picture, QSize shown)
 {
-    if (shown.isEmpty() || picture.isEmpty())
-        return picture;
-    // From the smallest scale up; the first that covers the shown size wins.
-    for (const int denominator : {8, 4, 2}) {
-        const tjscalingfactor factor{1, denominator};
-        const QSize scaled(TJSCALED(picture.width(), factor), TJSCALED(picture.height(), factor));
-        if (scaled.width() >= shown.width() && scaled.height() >= shown.height())
-            return scaled;
-    }
-    return picture;
+    return ScaledSize(picture, JpegDecodeDenominator(picture, shown));
 }
 
 QImage DecodeJpeg(std::span<const std::uint8_t> bytes, const PictureTarget* shownBy)
@@ -192,14 +191,15 @@ void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, const Pi
         Fail(image, "the header claims " + std::to_string(full.width()) + "x" + std::to_string(full.height()) +
                         " pixels, more than the " + std::to_string(kMaxJpegPixels / 1'000'000) +
                         " megapixels a picture may have");
-    const QSize decoded = JpegDecodeSize(full, shownBy != nullptr ? shownBy->ShownSize(full) : QSize());
+    const int denominator = JpegDecodeDenominator(full, shownBy != nullptr ? shownBy->ShownSize(full) : QSize());
+    const QSize decoded = ScaledSize(full, denominator);
     const bool reusable = image.isDetached() && image.size() == decoded && image.format() == kImageFormat;
     if (!reusable)
         image = QImage(decoded, kImageFormat);
     if (image.isNull())
         Fail(image, std::to_string(decoded.width()) + "x" + std::to_string(decoded.height()) +
                         " pixels is too large to hold");
-    if (!decoder.Decode(decoded, image, rowsDecoded))
+    if (!decoder.Decode(denominator, image, rowsDecoded))
         Fail(image, "data: " + decoder.Message());
 }
 

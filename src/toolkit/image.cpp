@@ -10,27 +10,6 @@
 
 namespace tk {
 
-namespace {
-
-// Fewer rows than the raster engine shares out among its threads.
-constexpr int kPaintBandRows = 64;
-
-// Draws `picture` smoothly scaled into `target`, in bands each the whole
-// picture clipped to the band: the pixels are the same as in one draw, but
-// the raster engine does a band on this thread instead of handing pieces of
-// a large one to its worker threads and waiting for them, which on a busy
-// machine costs more than it saves.
-void DrawScaledInBands(QPainter& painter, const QRect& target, const QImage& picture)
-{
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int band = target.top(); band <= target.bottom(); band += kPaintBandRows) {
-        painter.setClipRect(QRect(target.left(), band, target.width(), kPaintBandRows));
-        painter.drawImage(target, picture);
-    }
-}
-
-} // namespace
-
 TImage::TImage(TControl* parent)
 {
     InitControl(parent);
@@ -132,23 +111,29 @@ void TImage::PictureRowsDecoded(const QImage& picture, int rows)
     const QSize size = ShownSize(picture.size());
     if (!KeepsScaledCopy(picture, size))
         return;
-    if (shownKey_ != picture.cacheKey() || shown_.size() != size)
-        StartShown(picture.cacheKey(), size);
-    int end = shownRows_;
+    int end = FollowShown(picture, size);
     if (rows >= picture.height())
         end = size.height();
     while (end < size.height() && PictureRowsRead(end, picture.height(), size.height()) <= rows)
         ++end;
-    ScaleRows(picture, shown_, shownRows_, end);
-    shownRows_ = std::max(shownRows_, end);
+    ScaleShownTo(picture, end);
 }
 
-void TImage::StartShown(qint64 key, QSize size)
+int TImage::FollowShown(const QImage& picture, QSize size)
 {
+    if (shownKey_ == picture.cacheKey() && shown_.size() == size)
+        return shownRows_;
     if (shown_.size() != size)
         shown_ = QImage(size, QImage::Format_RGB32);
-    shownKey_ = key;
+    shownKey_ = picture.cacheKey();
     shownRows_ = 0;
+    return 0;
+}
+
+void TImage::ScaleShownTo(const QImage& picture, int rows)
+{
+    ScaleRows(picture, shown_, shownRows_, rows);
+    shownRows_ = std::max(shownRows_, rows);
 }
 
 void TImage::paintEvent(QPaintEvent*)
@@ -165,14 +150,12 @@ void TImage::paintEvent(QPaintEvent*)
     if (target.isEmpty())
         return;
     if (!KeepsScaledCopy(picture_, target.size())) {
-        DrawScaledInBands(painter, target, picture_);
+        DrawScaledInBands(painter, target, picture_, target.top(), target.bottom() + 1);
         return;
     }
     // Made while the picture decoded, or now (and kept for the next paints).
-    if (shownKey_ != picture_.cacheKey() || shown_.size() != target.size())
-        StartShown(picture_.cacheKey(), target.size());
-    ScaleRows(picture_, shown_, shownRows_, target.height());
-    shownRows_ = target.height();
+    FollowShown(picture_, target.size());
+    ScaleShownTo(picture_, target.height());
     painter.drawImage(target.topLeft(), shown_);
 }
 

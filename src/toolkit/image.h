@@ -55,8 +55,11 @@ private:
     // Whether `picture`, shown at `shownSize`, is drawn from a kept copy of
     // that size.
     bool KeepsScaledCopy(const QImage& picture, QSize shownSize) const;
-    // Starts the scaled copy of the picture with `key` at `size` afresh.
-    void StartShown(qint64 key, QSize size);
+    // Makes the scaled copy the one of `picture` at `size`, starting it
+    // afresh when it was another's; gives the rows it already has.
+    int FollowShown(const QImage& picture, QSize size);
+    // Scales the copy's rows down to `rows` that it does not have yet.
+    void ScaleShownTo(const QImage& picture, int rows);
 
     QImage picture_;
     // The picture scaled to the size it is drawn at, made while it decodes

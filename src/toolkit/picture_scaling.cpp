@@ -12,9 +12,7 @@ namespace tk {
 
 namespace {
 
-// Fewer rows than Qt's raster engine shares out among its threads: a band
-// is done on this thread instead of handing pieces to worker threads and
-// waiting for them, which on a busy machine costs more than it saves.
+// Fewer rows than Qt's raster engine shares out among its threads.
 constexpr int kQtBandRows = 64;
 
 struct PixmanUnref {
@@ -58,15 +56,20 @@ bool ScaleWithPixman(const QImage& picture, QImage& shown, int top, int bottom)
 void ScaleWithQt(const QImage& picture, QImage& shown, int top, int bottom)
 {
     QPainter painter(&shown);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int band = top; band < bottom; band += kQtBandRows) {
-        painter.setClipRect(QRect(0, band, shown.width(), std::min(kQtBandRows, bottom - band)));
-        painter.drawImage(shown.rect(), picture);
-    }
+    DrawScaledInBands(painter, shown.rect(), picture, top, bottom);
 }
 
 } // namespace
+
+void DrawScaledInBands(QPainter& painter, const QRect& target, const QImage& picture, int top, int bottom)
+{
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int band = top; band < bottom; band += kQtBandRows) {
+        painter.setClipRect(QRect(target.left(), band, target.width(), std::min(kQtBandRows, bottom - band)));
+        painter.drawImage(target, picture);
+    }
+}
 
 void ScaleRows(const QImage& picture, QImage& shown, int top, int bottom)
 {
