@@ -172,13 +172,18 @@ TEST(DemoRun, QuietWithoutRuntimeFolder)
     EXPECT_FALSE(run.out.contains("XDG_RUNTIME_DIR")) << run.out.toStdString();
 }
 
+// A quick demo run into `folder` that stores its training in `database`.
+HostRun RunDemoStoringInto(const QString& folder, const QString& database)
+{
+    return RunHost({"--demo", folder, "--quick", "--db", database, "--modules", testing::FakeFolder("good")});
+}
+
 TEST(DemoRun, StoresIntoDbOption)
 {
     QTemporaryDir out;
     const QString database = out.filePath("elsewhere/mine.sqlite");
     ASSERT_TRUE(QDir().mkpath(out.filePath("elsewhere")));
-    const HostRun run = RunHost({"--demo", out.filePath("demo"), "--quick", "--db", database, "--modules",
-                                 testing::FakeFolder("good")});
+    const HostRun run = RunDemoStoringInto(out.filePath("demo"), database);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(StoredTrainings(database), 1);
     EXPECT_FALSE(QFile::exists(out.filePath("demo/trainings.sqlite")));
@@ -191,8 +196,7 @@ TEST(DemoRun, AResultsFileThatCannotBeWrittenLosesNoTraining)
     QTemporaryDir out;
     const QString database = out.filePath("mine.sqlite");
     ASSERT_TRUE(QDir().mkpath(out.filePath("demo/results.json")));
-    const HostRun run = RunHost({"--demo", out.filePath("demo"), "--quick", "--db", database, "--modules",
-                                 testing::FakeFolder("good")});
+    const HostRun run = RunDemoStoringInto(out.filePath("demo"), database);
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("results.json")) << run.err.toStdString();
     EXPECT_EQ(StoredTrainings(database), 1);
