@@ -27,6 +27,7 @@ const char* NonRegularFileKind(unsigned mode)
         return "a device";
     return "not a plain file";
 }
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -11,13 +11,13 @@
 namespace sentara {
 
 bool FileExists(const std::filesystem::path& path);    // a regular file
+bool FolderExists(const std::filesystem::path& path);
+bool MakeFolder(const std::filesystem::path& path);    // true when it exists afterwards
 
 // What stands at a path whose stat mode is `mode`, for a message ("a
 // folder", "a FIFO", "a device", "a socket", "not a plain file"); null for a
 // regular file.
 const char* NonRegularFileKind(unsigned mode);
-bool FolderExists(const std::filesystem::path& path);
-bool MakeFolder(const std::filesystem::path& path);    // true when it exists afterwards
 
 struct FileInfo {
     std::filesystem::path path;
@@ -31,14 +31,14 @@ bool RemoveFile(const std::filesystem::path& path);
 // Opens `path` for appending, writes `bytes` as they are, closes it.
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
-// Creates `path` (mode 0600) holding `bytes`. Never opens what is already
-// there, a planted link included (O_EXCL|O_NOFOLLOW): false then, as when
-// the file cannot be written whole.
 // Writes all of `bytes` to `fd`, again after an interrupted or partial
 // write. False with `error` set to errno (ENOSPC for a write that took
 // nothing) otherwise.
 bool WriteAll(int fd, std::string_view bytes, int& error);
 
+// Creates `path` (mode 0600) holding `bytes`. Never opens what is already
+// there, a planted link included (O_EXCL|O_NOFOLLOW): false then, as when
+// the file cannot be written whole.
 bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Reads a whole file; false when it cannot be read.
