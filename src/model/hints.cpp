@@ -56,8 +56,11 @@ CLiterowanyWyraz::CLiterowanyWyraz(std::string_view word)
 CleanedWord CleanWord(std::string_view word)
 {
     CleanedWord result;
-    result.cleaned.reserve(word.size());
-    result.closing = std::string(1, ScanWord(word, [&result](char c) { result.cleaned += c; }));
+    // Written through a pointer: the cleaned word is never longer.
+    result.cleaned.resize(word.size());
+    char* out = result.cleaned.data();
+    result.closing.assign(1, ScanWord(word, [&out](char c) { *out++ = c; }));
+    result.cleaned.resize(static_cast<std::size_t>(out - result.cleaned.data()));
     return result;
 }
 

@@ -29,8 +29,7 @@ public:
     void SetAfterText(int i, std::string text);
     void SetAnswer(int i, std::string text);
 
-    // "v:\" + name + ".jpg": the loader runs it once on every item after the
-    // whole material was read.
+    // "v:\" + name + ".jpg": the loader runs it once on every item it keeps.
     void ExpandPictureName();
 
     int sentenceCount = 0;
@@ -71,14 +70,6 @@ public:
     }
 
     const std::vector<Item>& Items() const { return items_; }
-
-    // Runs `change` on every item in order (the loader's last pass).
-    template <class Change>
-    void ForEach(Change change)
-    {
-        for (Item& item : items_)
-            change(item);
-    }
 
 private:
     static const Item& EmptyItem()

@@ -18,6 +18,39 @@ namespace {
 
 using namespace sentara::material;
 
+// The length of `words` joined by single blanks.
+std::size_t JoinedLength(std::span<const std::string_view> words)
+{
+    std::size_t length = words.empty() ? 0 : words.size() - 1;
+    for (std::string_view word : words)
+        length += word.size();
+    return length;
+}
+
+// Appends `words`, views in order into one line, joined by single blanks.
+// Where the line itself has one separator between each two of them (the
+// usual case) the stretch is copied at once and its separators made blanks.
+void AppendJoined(std::string& text, std::span<const std::string_view> words)
+{
+    if (words.empty())
+        return;
+    const std::size_t length = JoinedLength(words);
+    const char* const first = words.front().data();
+    const char* const last = words.back().data() + words.back().size();
+    if (static_cast<std::size_t>(last - first) != length) {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (i > 0)
+                text += ' ';
+            text += words[i];
+        }
+        return;
+    }
+    const std::size_t start = text.size();
+    text.append(first, length);
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+        text[start + static_cast<std::size_t>(words[i].data() + words[i].size() - first)] = ' ';
+}
+
 // Words [from, to) of `words` joined by single blanks and trimmed, with
 // room for `spare` more bytes.
 std::string JoinWords(const Words& words, std::size_t from, std::size_t to, std::size_t spare = 0)
@@ -25,16 +58,10 @@ std::string JoinWords(const Words& words, std::size_t from, std::size_t to, std:
     to = std::min(to, words.size());
     if (from >= to)
         return {};
-    std::size_t length = to - from - 1;
-    for (std::size_t i = from; i < to; ++i)
-        length += words[i].size();
+    const std::span<const std::string_view> joined(words.data() + from, to - from);
     std::string text;
-    text.reserve(length + spare);
-    for (std::size_t i = from; i < to; ++i) {
-        if (i > from)
-            text += ' ';
-        text += words[i];
-    }
+    text.reserve(JoinedLength(joined) + spare);
+    AppendJoined(text, joined);
     // Words hold no blanks but may begin or end with control characters,
     // which trimming removes as well; only then is a copy needed.
     const std::string_view trimmed = Trimmed(text);
@@ -138,6 +165,9 @@ private:
                  "ćwiczenie przed pierwszym wierszem POZIOM lub KATEGORIA; pominięte."_cp);
             return;
         }
+        // Expanded while the item is still in the cache; the name is
+        // expanded once either way, as every kept item's is.
+        item.ExpandPictureName();
         levels_[static_cast<std::size_t>(levelPosition)].Add(std::move(item));
     }
 
@@ -150,7 +180,7 @@ private:
         std::size_t nameEnd = firstPictureWord + 1;
         while (nameEnd <= lastPictureWord && nameEnd < words.size() && words[nameEnd] != "/")
             ++nameEnd;
-        // With room for the "v:\" and ".jpg" the last pass of the loading adds.
+        // With room for the "v:\" and ".jpg" that ExpandPictureName adds.
         item.pictureName = JoinWords(words, firstPictureWord, nameEnd, 7);
 
         std::optional<std::size_t> lastSlash;
@@ -205,10 +235,7 @@ private:
         if (gapInside) {
             SplitAtGap(text, before, after);
         } else {
-            for (std::string_view word : text) {
-                before += word;
-                before += ' ';
-            }
+            AppendWordsWithBlank(before, text);
             after = std::move(answer.closing);
         }
         item.SetBeforeText(i, std::move(before));
@@ -222,18 +249,33 @@ private:
     // preceded by a blank. Further "..." words are dropped.
     static void SplitAtGap(std::span<const std::string_view> words, std::string& before, std::string& after)
     {
-        bool pastGap = false;
-        for (std::string_view word : words) {
-            if (word == kGapWord) {
-                pastGap = true;
-            } else if (pastGap) {
+        const auto gap = std::find(words.begin(), words.end(), kGapWord);
+        AppendWordsWithBlank(before, {words.begin(), gap});
+        if (gap == words.end())
+            return;
+        const std::span<const std::string_view> rest(gap + 1, words.end());
+        if (std::find(rest.begin(), rest.end(), kGapWord) == rest.end()) {
+            if (!rest.empty()) {
+                after += ' ';
+                AppendJoined(after, rest);
+            }
+            return;
+        }
+        for (std::string_view word : rest) {
+            if (word != kGapWord) {
                 after += ' ';
                 after += word;
-            } else {
-                before += word;
-                before += ' ';
             }
         }
+    }
+
+    // Each of `words` followed by a blank.
+    static void AppendWordsWithBlank(std::string& text, std::span<const std::string_view> words)
+    {
+        if (words.empty())
+            return;
+        AppendJoined(text, words);
+        text += ' ';
     }
 
     memistream& stream_;
@@ -295,9 +337,6 @@ bool LoadMaterial(const RESDATFILE& archive, std::vector<CPoziom<CCwSentara>>& l
         return false;
     }
 
-    for (CPoziom<CCwSentara>& level : levels) {
-        level.ForEach([](CCwSentara& item) { item.ExpandPictureName(); });
-    }
     write("Ładowanie zasobów zakończone pomyślnie."_cp);
     return true;
 }

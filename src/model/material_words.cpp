@@ -1,32 +1,83 @@
 #include "model/material_words.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace sentara::material {
 
 namespace {
 
-bool IsSeparator(char c)
+constexpr std::size_t kBlock = 64;
+
+// Bit i set when byte i of the block is a separator. A block shorter than
+// 64 bytes (the end of a line) counts as blank-padded.
+std::uint64_t SeparatorBits(const char* bytes, std::size_t size)
 {
-    return c == ' ' || c == '\t' || c == '\r';
+    char padded[kBlock];
+    if (size < kBlock) {
+        std::memset(padded, ' ', kBlock);
+        std::memcpy(padded, bytes, size);
+        bytes = padded;
+    }
+    std::uint64_t bits = 0;
+#if defined(__SSE2__)
+    for (std::size_t i = 0; i < kBlock; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i separators = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\t'))),
+            _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r')));
+        bits |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(separators))) << i;
+    }
+#else
+    for (std::size_t i = 0; i < kBlock; ++i) {
+        const char c = bytes[i];
+        bits |= std::uint64_t(c == ' ' || c == '\t' || c == '\r') << i;
+    }
+#endif
+    return bits;
 }
 
 } // namespace
 
+// Every byte of a material passes through here, so the line is read in
+// blocks of 64 bytes, each turned into one word of separator bits; the
+// words are then found from bit to bit rather than from byte to byte.
 void SplitWords(std::string_view line, Words& words)
 {
     words.clear();
-    std::size_t pos = 0;
-    while (words.size() < kWordsPerLine) {
-        while (pos < line.size() && IsSeparator(line[pos]))
-            ++pos;
-        if (pos == line.size())
-            break;
-        const std::size_t start = pos;
-        while (pos < line.size() && !IsSeparator(line[pos]))
-            ++pos;
-        words.push_back(line.substr(start, pos - start));
+    const char* start = nullptr;  // of the word being read, if any
+    for (std::size_t offset = 0; offset < line.size(); offset += kBlock) {
+        const char* const block = line.data() + offset;
+        std::uint64_t wordBits = ~SeparatorBits(block, std::min(kBlock, line.size() - offset));
+        for (;;) {
+            if (start == nullptr) {
+                if (wordBits == 0)
+                    break;
+                const int first = std::countr_zero(wordBits);
+                start = block + first;
+                // The bytes before the word no longer count as its end.
+                wordBits |= (std::uint64_t(1) << first) - 1;
+            }
+            const std::uint64_t separatorBits = ~wordBits;
+            if (separatorBits == 0)
+                break;  // the word goes on into the next block
+            const int end = std::countr_zero(separatorBits);
+            words.emplace_back(start, static_cast<std::size_t>(block + end - start));
+            if (words.size() == kWordsPerLine)
+                return;
+            start = nullptr;
+            wordBits &= ~std::uint64_t(0) << end;
+        }
     }
+    if (start != nullptr)
+        words.emplace_back(start, static_cast<std::size_t>(line.data() + line.size() - start));
 }
 
 std::string_view Trimmed(std::string_view word)
