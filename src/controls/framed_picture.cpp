@@ -54,6 +54,11 @@ TMyImage::TMyImage(tk::TControl* owner)
     picture_ = new tk::TImage(this);
     picture_->OnClick = [this] { OnImageClick(); };
     picture_->BringToFront();
+    // The frame's fill is hidden where an opaque picture lies over it.
+    frame_->SetCoveredArea([this] {
+        const QRect covered = picture_->OpaqueArea();
+        return covered.translated(picture_->Widget()->pos() - frame_->Widget()->pos());
+    });
     init();
 }
 

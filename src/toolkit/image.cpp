@@ -56,6 +56,14 @@ TRect TImage::DestRect() const
     return DestRectFor(picture_.size());
 }
 
+QRect TImage::OpaqueArea() const
+{
+    if (picture_.isNull() || picture_.hasAlphaChannel() || !isVisible())
+        return {};
+    const TRect dest = DestRect();
+    return QRect(dest.Left, dest.Top, dest.Width(), dest.Height()) & rect();
+}
+
 QSize TImage::ShownSize(QSize pictureSize) const
 {
     if (pictureSize.isEmpty())

@@ -40,6 +40,10 @@ public:
 
     // Where the picture is drawn inside the control (empty without one).
     TRect DestRect() const;
+    // The part of the control that every paint covers with opaque pixels:
+    // the drawn picture's area when the control is shown and its picture has
+    // no transparency, else empty.
+    QRect OpaqueArea() const;
     // The size a picture of `pictureSize` would be drawn at (the decoder
     // decodes large pictures no larger than needed).
     QSize ShownSize(QSize pictureSize) const override;

@@ -3,6 +3,7 @@
 #include "toolkit/qt_text.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <typeinfo>
@@ -78,7 +79,11 @@ void TShape::paintEvent(QPaintEvent*)
             painter.setRenderHint(QPainter::Antialiasing);
             painter.drawEllipse(area);
         } else {
-            painter.fillRect(outline ? inside : area, ToQColor(brushColor_));
+            QRegion fill(outline ? inside : area);
+            if (coveredArea_)
+                fill -= coveredArea_();
+            for (const QRect& part : fill)
+                painter.fillRect(part, ToQColor(brushColor_));
         }
     }
     if (!outline)

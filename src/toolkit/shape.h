@@ -4,7 +4,10 @@
 
 #include "toolkit/control_base.h"
 
+#include <QRect>
 #include <QWidget>
+
+#include <functional>
 
 namespace tk {
 
@@ -31,6 +34,12 @@ public:
     TBrushStyle BrushStyle() const { return brushStyle_; }
     void SetBrushStyle(TBrushStyle style);
 
+    // The part of the shape (in its own coordinates) that a control in front
+    // of it paints with opaque pixels whenever the shape is painted: a
+    // rectangle's fill leaves it out rather than fill pixels that are drawn
+    // over at once. Asked at every paint, so it follows what lies in front.
+    void SetCoveredArea(std::function<QRect()> area) { coveredArea_ = std::move(area); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -47,6 +56,7 @@ private:
     TPenStyle penStyle_ = TPenStyle::psSolid;
     TColor brushColor_ = clWhite;
     TBrushStyle brushStyle_ = TBrushStyle::bsSolid;
+    std::function<QRect()> coveredArea_;
 };
 
 } // namespace tk

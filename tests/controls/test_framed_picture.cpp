@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QScreen>
+#include <QWindow>
+
 namespace sentara {
 namespace {
 
@@ -267,6 +271,94 @@ TEST_F(MyImageArchive, FreeRestoresTheOwnColourAndHides)
     image.Free();
     EXPECT_EQ(image.FrameShape()->BrushColor(), image.Color());
     EXPECT_FALSE(image.Picture()->Visible());
+}
+
+// What the window system holds for the framed picture after a real paint:
+// the frame leaves out its fill where an opaque picture lies over it, so a
+// grab of the widget (which paints everything afresh) would not show a
+// place that the frame and the picture both leave unpainted.
+QImage ShownInWindow(tk::TForm& window, const TMyImage& image)
+{
+    QWidget* widget = window.Widget();
+    for (int i = 0; i < 100 && !(widget->windowHandle() != nullptr && widget->windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+    const int inset = image.frameWidth();
+    return widget->screen()->grabWindow(widget->winId()).toImage().convertToFormat(QImage::Format_RGB32).copy(
+        image.getLeft() + inset, image.getTop() + inset, image.Picture()->Width(), image.Picture()->Height());
+}
+
+// Pixels of `shown` outside `dest` that are not the frame's fill.
+int WrongFillPixels(const QImage& shown, const QRect& dest, QRgb fill)
+{
+    int wrong = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            wrong += !dest.contains(x, y) && shown.pixel(x, y) != fill ? 1 : 0;
+    return wrong;
+}
+
+QRect ToQRect(const tk::TRect& r)
+{
+    return QRect(r.Left, r.Top, r.Width(), r.Height());
+}
+
+// The frame's fill shows wherever no opaque picture lies: beside a wide
+// picture, beside a tall one that followed it (none of the wide one is
+// left), under a picture's transparent pixels, and everywhere once the
+// picture is hidden or gone.
+TEST(MyImage, FrameFillShowsWhereNoOpaquePictureLies)
+{
+    TestArchive file({{"fot\\szeroki.jpg", JpegBytes(40, 30, qRgb(200, 10, 10))},
+                      {"fot\\wysoki.jpg", JpegBytes(30, 60, qRgb(10, 10, 200))}});
+    RESDATFILE archive(file.path());
+    auto window = ParentWindow(1024, 768);
+    TMyImage image(window.get());
+    ASSERT_TRUE(image.changeColor("popielaty"));
+    const QRgb fill = qRgb(0xD2, 0xD2, 0xD2);
+    window->Show();
+
+    ASSERT_EQ(image.LoadJpgFromResDat("fot\\szeroki.jpg", archive), 1);
+    const QRect wide = ToQRect(image.Picture()->DestRect());
+    QImage shown = ShownInWindow(*window, image);
+    EXPECT_EQ(WrongFillPixels(shown, wide, fill), 0);
+    EXPECT_GT(qRed(shown.pixel(wide.center())), 150);
+
+    ASSERT_EQ(image.LoadJpgFromResDat("fot\\wysoki.jpg", archive), 1);
+    const QRect tall = ToQRect(image.Picture()->DestRect());
+    ASSERT_FALSE(tall.contains(wide.topLeft()));
+    shown = ShownInWindow(*window, image);
+    EXPECT_EQ(WrongFillPixels(shown, tall, fill), 0);
+    EXPECT_GT(qBlue(shown.pixel(tall.center())), 150);
+
+    // The lower half of this picture is transparent: the fill shows through
+    // it (below the rows where the smooth scaling blends the two halves).
+    QImage halfClear(40, 40, QImage::Format_ARGB32);
+    halfClear.fill(qRgba(10, 200, 10, 255));
+    for (int y = 20; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            halfClear.setPixel(x, y, qRgba(0, 0, 0, 0));
+    image.Picture()->SetPicture(halfClear);
+    image.Picture()->Show();
+    const QRect square = ToQRect(image.Picture()->DestRect());
+    shown = ShownInWindow(*window, image);
+    EXPECT_EQ(WrongFillPixels(shown, square.adjusted(0, 0, 0, -square.height() * 4 / 10), fill), 0);
+    EXPECT_GT(qGreen(shown.pixel(square.center().x(), square.top() + 2)), 150);
+
+    // A hidden picture covers nothing, though it still holds its pixels.
+    ASSERT_EQ(image.LoadJpgFromResDat("fot\\szeroki.jpg", archive), 1);
+    ShownInWindow(*window, image);
+    image.Picture()->Hide();
+    ASSERT_TRUE(image.Picture()->HasPicture());
+    shown = ShownInWindow(*window, image);
+    EXPECT_EQ(WrongFillPixels(shown, QRect(), fill), 0);
+
+    image.Picture()->Show();
+    ShownInWindow(*window, image);
+    image.Free();
+    ASSERT_TRUE(image.changeColor("popielaty"));
+    shown = ShownInWindow(*window, image);
+    EXPECT_EQ(WrongFillPixels(shown, QRect(), fill), 0);
 }
 
 TEST(MyImageFile, LoadFromFile)
