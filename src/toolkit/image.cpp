@@ -68,6 +68,9 @@ QSize TImage::ShownSize(QSize pictureSize) const
 {
     if (pictureSize.isEmpty())
         return {};
+    // The control is about to take the picture's own size.
+    if (autoSize_)
+        return pictureSize;
     const TRect dest = DestRectFor(pictureSize);
     return {dest.Width(), dest.Height()};
 }

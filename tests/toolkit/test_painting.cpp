@@ -1,6 +1,8 @@
 // What the program-painted and the plain controls put on screen.
 #include "toolkit/toolkit.h"
 #include "toolkit/picture_scaling.h"
+#include "resources/archive_fixture.h"
+#include "resources/picture_decoding.h"
 
 #include "printers.h"
 
@@ -341,6 +343,22 @@ TEST(Painting, ScaledImageMatchesOneSmoothScaling)
         // A second paint shows the same pixels (from the kept copy).
         EXPECT_EQ(Grab(image).convertToFormat(QImage::Format_RGB32), shown) << size.width();
     }
+}
+
+// With AutoSize on, the control takes the picture's own size: a large JPEG
+// is decoded whole, not at the scale the control's old size would need.
+TEST(Painting, AutoSizeImageDecodesAJpegWhole)
+{
+    TImage image;
+    image.SetBounds(0, 0, 50, 50);
+    image.SetStretch(true);
+    image.SetProportional(true);
+    image.SetAutoSize(true);
+    const QImage decoded = sentara::DecodeJpeg(sentara::testing::JpegBytes(400, 300, qRgb(10, 20, 30)), &image);
+    EXPECT_EQ(decoded.size(), QSize(400, 300));
+    image.SetPicture(decoded);
+    EXPECT_EQ(image.Width(), 400);
+    EXPECT_EQ(image.Height(), 300);
 }
 
 TEST(Painting, ImagePixelsAndClick)
