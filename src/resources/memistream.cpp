@@ -5,7 +5,6 @@
 #include "resources/archive.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace sentara {
 
@@ -33,20 +32,18 @@ bool memistream::getline(std::string& line, std::size_t maxLength)
     if (eof())
         return false;
     maxLength = std::max<std::size_t>(maxLength, 1);
-    const char* const text = reinterpret_cast<const char*>(data_.data() + position_);
+    const auto begin = data_.begin() + std::ptrdiff_t(position_);
     const std::size_t left = data_.size() - position_;
     // Look one byte further than the longest line, so that a line of exactly
     // maxLength bytes still takes its line feed with it. (No "+ 1" when
     // maxLength already covers the rest: npos + 1 would be 0.)
     const std::size_t look = maxLength < left ? maxLength + 1 : left;
-    const auto* const feed = static_cast<const char*>(std::memchr(text, '\n', look));
-    // Assigned from a character pointer: from the byte vector's iterators the
-    // string would first copy the line into a temporary string of its own.
-    if (feed != nullptr && std::size_t(feed - text) <= maxLength) {
-        line.assign(text, std::size_t(feed - text));
+    const auto end = std::find(begin, begin + std::ptrdiff_t(look), std::uint8_t('\n'));
+    if (std::size_t(end - begin) <= maxLength && end != data_.end() && *end == '\n') {
+        line.assign(begin, end);
         position_ += line.size() + 1;
     } else {
-        line.assign(text, std::min(left, maxLength));
+        line.assign(begin, begin + std::ptrdiff_t(std::min(left, maxLength)));
         position_ += line.size();
     }
     return true;
