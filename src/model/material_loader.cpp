@@ -165,8 +165,8 @@ private:
                  "ćwiczenie przed pierwszym wierszem POZIOM lub KATEGORIA; pominięte."_cp);
             return;
         }
-        // Expanded while the item is still in the cache; the name is
-        // expanded once either way, as every kept item's is.
+        // Expanded now, while the item is still in the cache: every item
+        // that is kept has its name expanded once.
         item.ExpandPictureName();
         levels_[static_cast<std::size_t>(levelPosition)].Add(std::move(item));
     }
