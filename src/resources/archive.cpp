@@ -345,8 +345,7 @@ int RESDATFILE::LoadJpgEntry(int index, PictureTarget& image)
             throw PictureError("JPEG picture: entry " + std::to_string(index) + " cannot be read from the archive");
         // The target has dropped its share of the last picture by now, so
         // its memory can take the new one.
-        DecodeJpegInto(bytes, *jpegPicture_, &image,
-                       [&image](const QImage& picture, int rows) { image.PictureRowsDecoded(picture, rows); });
+        DecodeJpegInto(bytes, *jpegPicture_, &image);
     } catch (const PictureError& error) {
         // The frame stays empty; the log says which picture and why.
         const bool known = index >= 0 && std::size_t(index) < directory_.size();
@@ -401,8 +400,7 @@ int RESDATFILE::LoadPicture(std::string_view name, PictureTarget& image, bool fr
     QImage picture;
     if (kind == kKindJpeg) {
         try {
-            DecodeJpegInto(bytes, picture, &image,
-                           [&image](const QImage& decoding, int rows) { image.PictureRowsDecoded(decoding, rows); });
+            DecodeJpegInto(bytes, picture, &image);
         } catch (const PictureError& error) {
             WriteLog(kLogTag, std::string(name) + " not shown: " + error.what());
             return 0;

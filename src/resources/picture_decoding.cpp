@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <jpeglib.h>
-#include <turbojpeg.h>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -89,17 +88,16 @@ public:
     QSize FullSize() const { return QSize(int(info_.image_width), int(info_.image_height)); }
 
     // Decodes at the scale 1/`denominator` into `image`, which has the size
-    // that scale gives, reporting the finished rows to `rowsDecoded` every
-    // few rows; false with Message() on an error in the data.
-    bool Decode(int denominator, QImage& image, const JpegRowsDecoded& rowsDecoded)
+    // that scale gives, telling `told` (when given) of the finished rows
+    // every few rows; false with Message() on an error in the data.
+    bool Decode(int denominator, QImage& image, PictureTarget* told)
     {
         const QSize size = image.size();
         // Bits taken once: every later call on a non-const image would count
         // as a change of the picture.
         std::uint8_t* const pixels = image.bits();
         const auto bytesPerLine = static_cast<std::size_t>(image.bytesPerLine());
-        // Local state that lives across the jump is kept in members.
-        rows_ = 0;
+        // Nothing set after this point is read once the decoder jumps back.
         if (setjmp(errors_.jump) != 0)
             return false;
         info_.scale_num = 1;
@@ -120,9 +118,8 @@ public:
                     rows[i] = pixels + (first + i) * bytesPerLine;
                 jpeg_read_scanlines(&info_, rows.data(), count);
             }
-            rows_ = int(info_.output_scanline);
-            if (rowsDecoded)
-                rowsDecoded(image, rows_);
+            if (told != nullptr)
+                told->PictureRowsDecoded(image, int(info_.output_scanline));
         }
         jpeg_finish_decompress(&info_);
         return true;
@@ -133,7 +130,6 @@ public:
 private:
     ErrorJump errors_;
     jpeg_decompress_struct info_{};
-    int rows_ = 0;
 };
 
 [[noreturn]] void Fail(QImage& image, const std::string& message)
@@ -142,10 +138,11 @@ private:
     throw PictureError("JPEG picture: " + message);
 }
 
+// The size libjpeg decodes `picture` to at the scale 1/`denominator`: each
+// side divided and rounded up.
 QSize ScaledSize(QSize picture, int denominator)
 {
-    const tjscalingfactor factor{1, denominator};
-    return QSize(TJSCALED(picture.width(), factor), TJSCALED(picture.height(), factor));
+    return QSize((picture.width() + denominator - 1) / denominator, (picture.height() + denominator - 1) / denominator);
 }
 
 // The denominator of the scale JpegDecodeSize picks.
@@ -162,22 +159,8 @@ int JpegDecodeDenominator(QSize picture, QSize shown)
     return 1;
 }
 
-} // namespace
-
-QSize JpegDecodeSize(QSize picture, QSize shown)
-{
-    return ScaledSize(picture, JpegDecodeDenominator(picture, shown));
-}
-
-QImage DecodeJpeg(std::span<const std::uint8_t> bytes, const PictureTarget* shownBy)
-{
-    QImage image;
-    DecodeJpegInto(bytes, image, shownBy);
-    return image;
-}
-
-void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, const PictureTarget* shownBy,
-                    const JpegRowsDecoded& rowsDecoded)
+// Decodes at the scale `shownBy` needs, telling `told` of the rows.
+void Decode(std::span<const std::uint8_t> bytes, QImage& image, const PictureTarget* shownBy, PictureTarget* told)
 {
     if (bytes.empty())
         Fail(image, "no data");
@@ -199,8 +182,27 @@ void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, const Pi
     if (image.isNull())
         Fail(image, std::to_string(decoded.width()) + "x" + std::to_string(decoded.height()) +
                         " pixels is too large to hold");
-    if (!decoder.Decode(denominator, image, rowsDecoded))
+    if (!decoder.Decode(denominator, image, told))
         Fail(image, "data: " + decoder.Message());
+}
+
+} // namespace
+
+QSize JpegDecodeSize(QSize picture, QSize shown)
+{
+    return ScaledSize(picture, JpegDecodeDenominator(picture, shown));
+}
+
+QImage DecodeJpeg(std::span<const std::uint8_t> bytes, const PictureTarget* shownBy)
+{
+    QImage image;
+    Decode(bytes, image, shownBy, nullptr);
+    return image;
+}
+
+void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, PictureTarget* shownBy)
+{
+    Decode(bytes, image, shownBy, shownBy);
 }
 
 QImage DecodeBitmap(std::span<const std::uint8_t> bytes)

@@ -8,7 +8,6 @@
 #include <QSize>
 
 #include <cstdint>
-#include <functional>
 #include <span>
 
 namespace sentara {
@@ -27,10 +26,6 @@ inline constexpr std::int64_t kMaxJpegPixels = 100'000'000;
 // the other eighths are not faster.)
 QSize JpegDecodeSize(QSize picture, QSize shown);
 
-// Told while a JPEG is decoded into `picture`: its first `rows` rows hold
-// their final pixels, the rows below are not decoded yet.
-using JpegRowsDecoded = std::function<void(const QImage& picture, int rows)>;
-
 // Decodes JPEG bytes with libjpeg-turbo into an RGB image. Throws PictureError
 // with the decoder's message when the bytes are not a decodable JPEG, or
 // when the header claims more than kMaxJpegPixels. With a `shownBy` target,
@@ -41,11 +36,11 @@ QImage DecodeJpeg(std::span<const std::uint8_t> bytes, const PictureTarget* show
 // The same into `image`, reusing its pixel memory when it already has the
 // picture's size and nobody else shares it (a viewer keeps calling this with
 // the same image, so large pictures do not cost a fresh allocation each).
-// Every few rows `rowsDecoded` (when given) is told how far the picture is,
-// the last time with all its rows, so it can work on rows that are still in
-// the processor's cache. On failure `image` is left null.
-void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, const PictureTarget* shownBy = nullptr,
-                    const JpegRowsDecoded& rowsDecoded = {});
+// Every few rows `shownBy` (when given) is told how far the picture is
+// (PictureTarget::PictureRowsDecoded), the last time with all its rows, so
+// it can work on rows that are still in the processor's cache. On failure
+// `image` is left null.
+void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, PictureTarget* shownBy = nullptr);
 
 // Decodes Windows bitmap bytes. A null image when the decoder rejects them.
 QImage DecodeBitmap(std::span<const std::uint8_t> bytes);

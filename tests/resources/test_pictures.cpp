@@ -262,19 +262,29 @@ TEST(PictureDecodingTest, JpegOfAnUnnamedSamplingLayoutDecodes)
 // them, and each reported row already holds its final pixels.
 TEST(PictureDecodingTest, RowsAreReportedAsTheyDecode)
 {
+    // Keeps each row as it was when first reported.
+    class RowKeeper final : public PictureTarget {
+    public:
+        void SetPicture(const QImage&) override {}
+        QSize ShownSize(QSize) const override { return {400, 300}; }
+        void PictureRowsDecoded(const QImage& picture, int rows) override
+        {
+            if (early.isNull())
+                early = QImage(picture.size(), picture.format());
+            const int from = reports.empty() ? 0 : reports.back();
+            for (int y = from; y < rows; ++y)
+                std::copy_n(picture.constScanLine(y), picture.bytesPerLine(), early.scanLine(y));
+            reports.push_back(rows);
+        }
+        std::vector<int> reports;
+        QImage early;
+    };
     const Bytes jpeg = DetailedJpegBytes(1001, 751);
-    const FixedFrame frame({400, 300});
-    std::vector<int> reports;
-    QImage early;  // the rows as they were when first reported
+    RowKeeper frame;
+    std::vector<int>& reports = frame.reports;
+    const QImage& early = frame.early;
     QImage image;
-    DecodeJpegInto(jpeg, image, &frame, [&](const QImage& picture, int rows) {
-        if (early.isNull())
-            early = QImage(picture.size(), picture.format());
-        const int from = reports.empty() ? 0 : reports.back();
-        for (int y = from; y < rows; ++y)
-            std::copy_n(picture.constScanLine(y), picture.bytesPerLine(), early.scanLine(y));
-        reports.push_back(rows);
-    });
+    DecodeJpegInto(jpeg, image, &frame);
     ASSERT_EQ(image.size(), QSize(501, 376));
     ASSERT_GT(reports.size(), 3u);
     EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
