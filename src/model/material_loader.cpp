@@ -251,21 +251,14 @@ private:
     {
         const auto gap = std::find(words.begin(), words.end(), kGapWord);
         AppendWordsWithBlank(before, {words.begin(), gap});
-        if (gap == words.end())
-            return;
-        const std::span<const std::string_view> rest(gap + 1, words.end());
-        if (std::find(rest.begin(), rest.end(), kGapWord) == rest.end()) {
-            if (!rest.empty()) {
+        // The words between the later "..." words, a run at a time.
+        for (auto run = gap; run != words.end();) {
+            const auto runEnd = std::find(run + 1, words.end(), kGapWord);
+            if (runEnd != run + 1) {
                 after += ' ';
-                AppendJoined(after, rest);
+                AppendJoined(after, {run + 1, runEnd});
             }
-            return;
-        }
-        for (std::string_view word : rest) {
-            if (word != kGapWord) {
-                after += ' ';
-                after += word;
-            }
+            run = runEnd;
         }
     }
 
