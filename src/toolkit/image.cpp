@@ -116,9 +116,6 @@ bool TImage::KeepsScaledCopy(const QImage& picture, QSize shownSize) const
 
 void TImage::PictureRowsDecoded(const QImage& picture, int rows)
 {
-    // An auto-sized control takes the picture's own size: nothing to scale.
-    if (autoSize_)
-        return;
     const QSize size = ShownSize(picture.size());
     if (!KeepsScaledCopy(picture, size))
         return;
