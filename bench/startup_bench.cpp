@@ -2,7 +2,7 @@
 //   BM_InitializeScriptForms   a QApplication, InitializeScriptForms with the
 //                              sample pack (archive opened, material loaded,
 //                              both windows built), the settings form shown,
-//                              FinalizeScriptForms (target: at most 3x) vs a
+//                              FinalizeScriptForms (target: at most 2x) vs a
 //                              QApplication creating and showing one QWidget,
 //                              a label with a line of text
 //   BM_BlankWidgetStart        for reference: the same with a widget that
