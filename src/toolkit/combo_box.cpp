@@ -227,13 +227,9 @@ void TComboBox::SetEditable(bool on)
 
 void TComboBox::ApplyColor()
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, ToQColor(Color()));
-    palette.setColor(QPalette::Button, ToQColor(Color()));
-    palette.setColor(QPalette::Window, ToQColor(Color()));
-    setPalette(palette);
+    SetColourRoles({QPalette::Base, QPalette::Button, QPalette::Window});
     if (QLineEdit* edit = lineEdit())
-        edit->setPalette(palette);
+        edit->setPalette(palette());
 }
 
 } // namespace tk

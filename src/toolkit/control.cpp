@@ -83,16 +83,20 @@ void TControl::InitControl(TControl* parent)
 {
     // Start with what the parent passes on: placing the control applies it
     // anyway, and every font a widget is given lays out its text again
-    // (the first use of a face also loads it).
+    // (the first use of a face also loads it). The palette waits until the
+    // control is placed: one whose colours are its parent's sets none.
     if (parent && parentFont_)
         font_.AssignSilently(parent->font_);
     if (parent && parentColor_)
         color_ = parent->color_;
-    ApplyFont();
-    ApplyColor();
+    widget_->setFont(font_.ToQFont());
     order_ = ++g_frontStamp;
-    if (parent)
+    if (parent) {
         SetParent(parent);
+    } else {
+        ApplyTextColour();
+        ApplyColor();
+    }
 }
 
 // --- Identity --------------------------------------------------------------
@@ -172,11 +176,16 @@ void TControl::ParentChanged()
         ApplyFont();
         PassFontToChildren();
         AdjustSize();
+    } else {
+        // Its own font colour, which the new parent's palette may not show.
+        ApplyTextColour();
     }
     if (parent && parentColor_) {
         color_ = parent->color_;
         ApplyColor();
         PassColorToChildren();
+    } else {
+        ApplyColor();
     }
     AfterParentChange();
     if (parent) {
@@ -420,8 +429,11 @@ void TControl::SetColor(TColor color)
 void TControl::SetParentColor(bool on)
 {
     parentColor_ = on;
-    if (!on)
+    if (!on) {
+        // It keeps the colour it shows, now on its own palette.
+        ApplyColor();
         return;
+    }
     if (TControl* parent = Parent()) {
         color_ = parent->color_;
         ApplyColor();
@@ -442,22 +454,15 @@ void TControl::PassColorToChildren()
     }
 }
 
-void TControl::ApplyColor()
-{
-    if (paletteColor_ == static_cast<long long>(color_))
-        return;
-    paletteColor_ = color_;
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Window, ToQColor(color_));
-    palette.setColor(QPalette::Button, ToQColor(color_));
-    widget_->setPalette(palette);
-}
+void TControl::ApplyColor() { SetColourRoles({QPalette::Window, QPalette::Button}); }
 
 void TControl::SetParentFont(bool on)
 {
     parentFont_ = on;
-    if (!on)
+    if (!on) {
+        ApplyTextColour();
         return;
+    }
     if (TControl* parent = Parent()) {
         font_.AssignSilently(parent->font_);
         ApplyFont();
@@ -492,20 +497,61 @@ void TControl::PassFontToChildren()
 void TControl::ApplyFont()
 {
     widget_->setFont(font_.ToQFont());
-    if (paletteText_ == static_cast<long long>(font_.Color()))
-        return;
-    paletteText_ = font_.Color();
-    QPalette palette = widget_->palette();
-    const QColor text = ToQColor(font_.Color());
+    ApplyTextColour();
+}
+
+// --- Palette -------------------------------------------------------------------
+//
+// A Qt widget shows its parent's palette in every role it does not set
+// itself, and Qt passes the parent's later changes on. Setting a palette
+// costs a copy and a resolve of it and of every child's, several times per
+// control as a form is built, so a placed control that follows its parent's
+// colour (ParentColor) or font (ParentFont) sets no palette for it while the
+// parent's palette shows the same: the parent's changes reach it through
+// Qt's inheritance as they do through the toolkit's. A control that stops
+// following gets the colours set on itself.
+
+void TControl::ApplyTextColour()
+{
     // The font colour is the enabled look only: a disabled control keeps
     // the grey text (and arrows) that tells the user it takes no input.
-    const QColor grey = ToQColor(clGrayText);
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(QPalette::Active, role, text);
-        palette.setColor(QPalette::Inactive, role, text);
+    SetPalettePart(PalettePart::Text, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, font_.Color(),
+                   clGrayText);
+}
+
+void TControl::SetColourRoles(std::initializer_list<QPalette::ColorRole> roles)
+{
+    SetPalettePart(PalettePart::Colour, roles, color_, color_);
+}
+
+void TControl::SetPalettePart(PalettePart part, std::initializer_list<QPalette::ColorRole> roles, TColor enabled,
+                              TColor disabled)
+{
+    long long& own = part == PalettePart::Colour ? paletteColor_ : paletteText_;
+    if (own == static_cast<long long>(enabled))
+        return;
+    const QColor active = ToQColor(enabled);
+    const QColor grey = ToQColor(disabled);
+    const QPalette& current = widget_->palette();
+    const auto shown = [&] {
+        for (const QPalette::ColorRole role : roles) {
+            if (current.color(QPalette::Active, role) != active || current.color(QPalette::Inactive, role) != active ||
+                current.color(QPalette::Disabled, role) != grey)
+                return false;
+        }
+        return true;
+    };
+    const bool follows = part == PalettePart::Colour ? parentColor_ : parentFont_;
+    if (own < 0 && follows && Parent() != nullptr && shown())
+        return;
+    QPalette palette = current;
+    for (const QPalette::ColorRole role : roles) {
+        palette.setColor(QPalette::Active, role, active);
+        palette.setColor(QPalette::Inactive, role, active);
         palette.setColor(QPalette::Disabled, role, grey);
     }
     widget_->setPalette(palette);
+    own = enabled;
 }
 
 int TControl::TextWidth(std::string_view cp1250) const { return tk::TextWidth(font_, cp1250); }

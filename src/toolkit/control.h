@@ -10,10 +10,12 @@
 #include "toolkit/types.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <QPalette>
 #include <QString>
 
 class QWidget;
@@ -200,9 +202,16 @@ protected:
     // Caption storage of the kind, in Qt text.
     virtual QString CaptionText() const;
     virtual void SetCaptionText(const QString& text);
-    // The look changed: the kind applies it to its widget.
+    // The look changed: the kind applies it to its widget. ApplyColor
+    // gives the kind's colour roles the control's colour (SetColourRoles);
+    // ApplyFont sets the widget's font and the text roles.
     virtual void ApplyColor();
     virtual void ApplyFont();
+    // Gives `roles` of the widget's palette the control's colour in every
+    // colour group. The palette is left alone when the widget has that
+    // colour set on itself already, or shows it from its parent's palette
+    // while the control follows the parent's colour.
+    void SetColourRoles(std::initializer_list<QPalette::ColorRole> roles);
     // Offset of the client origin inside the widget (a form's border).
     virtual int ClientOriginX() const { return 0; }
     virtual int ClientOriginY() const { return 0; }
@@ -219,6 +228,10 @@ protected:
 
 private:
     friend class TForm;
+    enum class PalettePart { Colour, Text };
+    void ApplyTextColour();
+    void SetPalettePart(PalettePart part, std::initializer_list<QPalette::ColorRole> roles, TColor enabled,
+                        TColor disabled);
     void FontChanged();
     void FocusArrived();
     void FocusLeft();
@@ -245,8 +258,9 @@ private:
     TCursor cursor_ = crDefault;
     QString caption_; // caption of kinds whose widget holds none
     TFont font_;
-    // The colours the widget's palette last got from ApplyFont/ApplyColor
-    // (-1: none yet); the same colours again leave the palette alone.
+    // The colours set on the widget's own palette: the font colour in the
+    // text roles and the colour in the colour roles; -1 while the widget
+    // shows its parent's palette there instead.
     long long paletteText_ = -1;
     long long paletteColor_ = -1;
 };

@@ -81,13 +81,7 @@ void TEdit::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-void TEdit::ApplyColor()
-{
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, ToQColor(Color()));
-    palette.setColor(QPalette::Window, ToQColor(Color()));
-    setPalette(palette);
-}
+void TEdit::ApplyColor() { SetColourRoles({QPalette::Base, QPalette::Window}); }
 
 void TEdit::ApplyBorder()
 {

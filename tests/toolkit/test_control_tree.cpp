@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPalette>
+#include <QWidget>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -275,6 +278,80 @@ TEST(ControlTree, ParentColorFollowsUntilAColourIsSet)
     root.SetColor(0x123456);
     EXPECT_EQ(label->Color(), 0x123456u);
     EXPECT_EQ(box->Color(), 0xF0CAA6u);
+}
+
+// The colours a control's widget paints with, as "#rrggbb": its window
+// colour and its text colour in the given colour group.
+std::string WindowColour(const TControl& control)
+{
+    return control.Widget()->palette().color(QPalette::Window).name().toStdString();
+}
+
+std::string TextColour(const TControl& control, QPalette::ColorGroup group = QPalette::Active)
+{
+    return control.Widget()->palette().color(group, QPalette::WindowText).name().toStdString();
+}
+
+std::string ColourName(TColor colour)
+{
+    return ToQColor(colour).name().toStdString();
+}
+
+// Controls that follow their parent's colour or font may paint from the
+// parent's palette; the others must keep their own look when the parent
+// changes, also when it was the parent's when they took it.
+TEST(ControlTree, WidgetsPaintTheColoursTheirControlsHave)
+{
+    TPanel root;
+    root.SetColor(0xD9A98C);
+    root.Font().SetColor(clNavy);
+    auto* group = new TPanel(&root);
+    group->SetParentColor(true);
+    auto* follower = new TLabel(group);
+    auto* stopped = new TLabel(group);
+    stopped->SetParentColor(false);
+    stopped->SetParentFont(false);
+    auto* own = new TCheckBox(group);
+    own->SetColor(0xD9A98C);
+    own->Font().SetColor(clNavy);
+
+    root.SetColor(0x123456);
+    root.Font().SetColor(clMaroon);
+
+    struct Expected {
+        const char* name;
+        TControl* control;
+        TColor colour;
+        TColor text;
+    };
+    const Expected cases[] = {
+        {"group", group, 0x123456, clMaroon},
+        {"follower", follower, 0x123456, clMaroon},
+        {"stopped", stopped, 0xD9A98C, clNavy},
+        {"own", own, 0xD9A98C, clNavy},
+    };
+    for (const Expected& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.control->Color(), c.colour);
+        EXPECT_EQ(c.control->Font().Color(), c.text);
+        EXPECT_EQ(WindowColour(*c.control), ColourName(c.colour));
+        EXPECT_EQ(TextColour(*c.control), ColourName(c.text));
+    }
+
+    // Disabled, a follower paints its text grey like any control.
+    follower->SetEnabled(false);
+    EXPECT_EQ(TextColour(*follower, QPalette::Disabled), ColourName(clGrayText));
+
+    // On another parent a follower takes that parent's look; the others keep theirs.
+    TPanel other;
+    other.SetColor(clWhite);
+    other.Font().SetColor(clGreen);
+    for (TControl* control : {static_cast<TControl*>(follower), static_cast<TControl*>(own)})
+        control->SetParent(&other);
+    EXPECT_EQ(WindowColour(*follower), ColourName(clWhite));
+    EXPECT_EQ(TextColour(*follower), ColourName(clGreen));
+    EXPECT_EQ(WindowColour(*own), ColourName(0xD9A98C));
+    EXPECT_EQ(TextColour(*own), ColourName(clNavy));
 }
 
 TEST(ControlTree, HintsShowOnlyWhereShowHintIsOn)
