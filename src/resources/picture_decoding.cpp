@@ -205,6 +205,30 @@ void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, PictureT
     Decode(bytes, image, shownBy, shownBy);
 }
 
+namespace {
+
+// A bitmap may list fewer colours than its pixels use. Qt reads past the
+// end of the colour table for such a pixel, when it draws the picture as
+// well as when it compares two, so the same picture may show differently
+// from one load to the next. Such pixels are black: the colour a window
+// shows for them where Qt's reading happens to find nothing. An eight-bit
+// picture without any table is grey levels, as Qt draws one.
+void CompleteColourTable(QImage& image)
+{
+    const int full = image.depth() == 1 ? 2 : image.depth() == 8 ? 256 : 0;
+    if (image.colorCount() >= full)
+        return;
+    QList<QRgb> table = image.colorTable();
+    if (table.isEmpty() && full == 256) {
+        for (int i = 0; i < full; ++i)
+            table.append(qRgb(i, i, i));
+    }
+    table.resize(full, qRgb(0, 0, 0));
+    image.setColorTable(table);
+}
+
+} // namespace
+
 QImage DecodeBitmap(std::span<const std::uint8_t> bytes)
 {
     if (bytes.empty())
@@ -221,7 +245,9 @@ QImage DecodeBitmap(std::span<const std::uint8_t> bytes)
     // bitmap picture would reject it.
     QImageReader reader(&buffer, "BMP");
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    QImage image = reader.read();
+    CompleteColourTable(image);
+    return image;
 }
 
 } // namespace sentara

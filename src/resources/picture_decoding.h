@@ -43,6 +43,8 @@ QImage DecodeJpeg(std::span<const std::uint8_t> bytes, const PictureTarget* show
 void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, PictureTarget* shownBy = nullptr);
 
 // Decodes Windows bitmap bytes. A null image when the decoder rejects them.
+// A paletted picture's colour table covers every index its pixels may use:
+// indices past the colours the bitmap lists are black.
 QImage DecodeBitmap(std::span<const std::uint8_t> bytes);
 
 } // namespace sentara

@@ -370,6 +370,71 @@ TEST(PictureDecodingTest, BitmapWithShortPixelRowsIsRefused)
     EXPECT_TRUE(DecodeBitmap(core).isNull());
 }
 
+// A paletted bitmap of `width` x `height` pixels at `bits` per pixel with
+// `colours` in its table; every row is `row` (already padded to 32 bits).
+Bytes PalettedBitmap(int width, int height, int bits, const std::vector<QRgb>& colours, const Bytes& row)
+{
+    const auto little = [](Bytes& out, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            out.push_back(std::uint8_t(value >> (8 * i)));
+    };
+    const std::uint32_t offset = 14 + 40 + 4 * std::uint32_t(colours.size());
+    const std::uint32_t rows = std::uint32_t(row.size()) * std::uint32_t(height);
+    Bytes out = BytesOf("BM");
+    little(out, offset + rows, 4);
+    little(out, 0, 4);
+    little(out, offset, 4);
+    for (const std::uint32_t field : {40u, std::uint32_t(width), std::uint32_t(height)})
+        little(out, field, 4);
+    little(out, 1, 2);
+    little(out, std::uint32_t(bits), 2);
+    for (const std::uint32_t field : {0u, rows, 3780u, 3780u, std::uint32_t(colours.size()), 0u})
+        little(out, field, 4);
+    for (const QRgb colour : colours) {
+        const std::uint8_t entry[] = {std::uint8_t(qBlue(colour)), std::uint8_t(qGreen(colour)),
+                                      std::uint8_t(qRed(colour)), 0};
+        out.insert(out.end(), std::begin(entry), std::end(entry));
+    }
+    for (int y = 0; y < height; ++y)
+        out.insert(out.end(), row.begin(), row.end());
+    return out;
+}
+
+// Pixels whose index lies past the colours a bitmap lists are black, and
+// the same bytes decode to the same picture every time. The fuzzer found
+// the four-bit case: two pictures of those bytes compared unequal, as Qt
+// read past the colour table (drawing such a picture reads there too).
+TEST(PictureDecodingTest, BitmapPixelsPastItsColoursAreBlack)
+{
+    constexpr QRgb kWhite = 0xFFFFFFFF;
+    constexpr QRgb kBlack = 0xFF000000;
+    const struct {
+        const char* name;
+        Bytes bytes;
+        std::vector<QRgb> row;  // the colours of every row, left to right
+    } cases[] = {
+        {"4 bits, 2 colours",
+         PalettedBitmap(5, 3, 4, {kWhite, kBlue}, {0x01, 0x23, 0xF0, 0}),
+         {kWhite, kBlue, kBlack, kBlack, kBlack}},
+        {"8 bits, 3 colours",
+         PalettedBitmap(4, 2, 8, {kOrange, kBlue, kWhite}, {0, 2, 3, 200}),
+         {kOrange, kWhite, kBlack, kBlack}},
+        {"1 bit, 1 colour", PalettedBitmap(4, 2, 1, {kBlue}, {0xA0, 0, 0, 0}), {kBlack, kBlue, kBlack, kBlue}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage decoded = DecodeBitmap(c.bytes);
+        ASSERT_EQ(decoded.size(), QSize(int(c.row.size()), decoded.height()));
+        EXPECT_EQ(DecodeBitmap(c.bytes), decoded);
+        const QImage shown = decoded.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < decoded.height(); ++y)
+            for (int x = 0; x < decoded.width(); ++x) {
+                EXPECT_EQ(decoded.pixel(x, y), c.row[std::size_t(x)]) << x << "," << y;
+                EXPECT_EQ(shown.pixel(x, y), c.row[std::size_t(x)]) << x << "," << y;
+            }
+    }
+}
+
 class ArchivePictureTest : public ::testing::Test {
 protected:
     void SetUp() override
