@@ -186,27 +186,6 @@ void Decode(std::span<const std::uint8_t> bytes, QImage& image, const PictureTar
         Fail(image, "data: " + decoder.Message());
 }
 
-} // namespace
-
-QSize JpegDecodeSize(QSize picture, QSize shown)
-{
-    return ScaledSize(picture, JpegDecodeDenominator(picture, shown));
-}
-
-QImage DecodeJpeg(std::span<const std::uint8_t> bytes, const PictureTarget* shownBy)
-{
-    QImage image;
-    Decode(bytes, image, shownBy, nullptr);
-    return image;
-}
-
-void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, PictureTarget* shownBy)
-{
-    Decode(bytes, image, shownBy, shownBy);
-}
-
-namespace {
-
 // A bitmap may list fewer colours than its pixels use. Qt reads past the
 // end of the colour table for such a pixel, when it draws the picture as
 // well as when it compares two, so the same picture may show differently
@@ -228,6 +207,23 @@ void CompleteColourTable(QImage& image)
 }
 
 } // namespace
+
+QSize JpegDecodeSize(QSize picture, QSize shown)
+{
+    return ScaledSize(picture, JpegDecodeDenominator(picture, shown));
+}
+
+QImage DecodeJpeg(std::span<const std::uint8_t> bytes, const PictureTarget* shownBy)
+{
+    QImage image;
+    Decode(bytes, image, shownBy, nullptr);
+    return image;
+}
+
+void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, PictureTarget* shownBy)
+{
+    Decode(bytes, image, shownBy, shownBy);
+}
 
 QImage DecodeBitmap(std::span<const std::uint8_t> bytes)
 {
