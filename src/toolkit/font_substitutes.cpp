@@ -1,6 +1,8 @@
 #include "toolkit/font_substitutes.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,28 @@ const QStringList& MetricTwins()
 {
     static const QStringList twins{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
     return twins;
+}
+
+// The first twin the font database holds, as the one family to ask for: a
+// font asked for by a list of families makes Qt sort every installed face
+// for fallbacks at each new size (a fontconfig sort over all fonts), while a
+// single family is only searched for fallbacks if it lacks a character.
+// Without either twin, or before an application exists, both are asked for.
+QStringList InstalledTwin()
+{
+    static QStringList found;
+    if (!found.isEmpty())
+        return found;
+    if (qGuiApp == nullptr)
+        return MetricTwins();
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& twin : MetricTwins()) {
+        if (installed.contains(twin, Qt::CaseInsensitive)) {
+            found = QStringList{twin};
+            return found;
+        }
+    }
+    return MetricTwins();
 }
 
 bool HasMetricTwin(const QString& face)
@@ -39,7 +63,7 @@ QStringList FamiliesFor(const QString& face)
 {
     // Asking for the twins directly spares the font matcher a search for a
     // face it cannot find before it tries the substitutes.
-    return HasMetricTwin(face) ? MetricTwins() : QStringList{face};
+    return HasMetricTwin(face) ? InstalledTwin() : QStringList{face};
 }
 
 } // namespace tk

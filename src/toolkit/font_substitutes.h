@@ -12,8 +12,9 @@ namespace tk {
 // number of times; the first call does the work.
 void InstallFontSubstitutes();
 
-// The families to ask Qt for when the module names `face`: its metric twins
-// for the classic faces, else the face itself.
+// The families to ask Qt for when the module names `face`: for the classic
+// faces the first of their metric twins that is installed (both twins when
+// neither is), else the face itself.
 QStringList FamiliesFor(const QString& face);
 
 } // namespace tk

@@ -207,4 +207,24 @@ TEST(Fonts, ClassicFacesResolveToTheirMetricTwin)
     }
 }
 
+// One family per font: a list of them would make Qt sort every installed face
+// for fallbacks at each new size.
+TEST(Fonts, FacesAreAskedForByOneFamily)
+{
+    const struct {
+        const char* face;
+        const char* asked;
+    } cases[] = {
+        {"Arial", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"microsoft sans serif", "Liberation Sans"},
+        {"DejaVu Serif", "DejaVu Serif"},
+    };
+    for (const auto& c : cases) {
+        tk::TFont font;
+        font.SetName(c.face);
+        EXPECT_EQ(font.ToQFont().families().join(QStringLiteral(", ")).toStdString(), c.asked) << c.face;
+    }
+}
+
 } // namespace
