@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tk {
 
 namespace {
@@ -25,19 +27,22 @@ const QStringList& MetricTwins()
 // Without either twin, or before an application exists, both are asked for.
 QStringList InstalledTwin()
 {
-    static QStringList found;
-    if (!found.isEmpty())
-        return found;
+    // Looked up once: the list of installed families is built anew at
+    // every call, and fonts are asked for at every change of a control's.
+    static std::optional<QStringList> asked;
+    if (asked)
+        return *asked;
     if (qGuiApp == nullptr)
         return MetricTwins();
+    asked = MetricTwins();
     const QStringList installed = QFontDatabase::families();
     for (const QString& twin : MetricTwins()) {
         if (installed.contains(twin, Qt::CaseInsensitive)) {
-            found = QStringList{twin};
-            return found;
+            asked = QStringList{twin};
+            break;
         }
     }
-    return MetricTwins();
+    return *asked;
 }
 
 bool HasMetricTwin(const QString& face)
