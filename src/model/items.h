@@ -126,6 +126,15 @@ public:
     // items of a scenario's levels do.
     void SetItem(const CCwSentara& source);
     void SetItem(CCwSentara&&) = delete;  // a temporary would be gone at once
+    // The same for a caller that keeps the item's sentence count at hand
+    // (`sentences` must be source.sentenceCount): the task choice sets the
+    // task without reading the item itself.
+    void SetItem(const CCwSentara& source, int sentences)
+    {
+        item_ = &source;
+        sentenceCount = sentences;
+    }
+    void SetItem(CCwSentara&&, int) = delete;
 
     // The item set last; before the first SetItem (or after ForgetItem) an
     // item of four empty sentences.

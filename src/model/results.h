@@ -46,11 +46,15 @@ inline bool HasReaction(const CWyniki& task)
 // seconds, over a whole training.
 class CorrectReactions {
 public:
-    void Add(const CWyniki& task) { Add(task, SecondsOf(task.ReactionTime)); }
+    void Add(const CWyniki& task)
+    {
+        if (Counts(task))
+            Add(task, SecondsOf(task.ReactionTime));
+    }
     // The same with the task's reaction in whole seconds already worked out.
     void Add(const CWyniki& task, int reactionSeconds)
     {
-        if (!task.IsCorrect || !HasReaction(task))
+        if (!Counts(task))
             return;
         seconds_ += reactionSeconds;
         ++count_;
@@ -60,6 +64,8 @@ public:
     float Mean() const;
 
 private:
+    static bool Counts(const CWyniki& task) { return task.IsCorrect && HasReaction(task); }
+
     long long seconds_ = 0;
     int count_ = 0;
 };

@@ -30,12 +30,14 @@ std::pair<int, int> CBaseScenario::CountAnswers() const
     return {correct, static_cast<int>(tasks.size()) - correct};
 }
 
-void CBaseScenario::Summarise()
+const TRN_RESULTS* CBaseScenario::Summarise()
 {
-    if (auto block = SummariseBlock(tasks)) {
-        blocks.push_back(*block);
-        tasks.clear();
-    }
+    auto block = SummariseBlock(tasks);
+    if (!block)
+        return nullptr;
+    blocks.push_back(*block);
+    tasks.clear();
+    return &blocks.back();
 }
 
 void CBaseScenario::CloseTotals()

@@ -59,9 +59,10 @@ public:
     float MeanCorrectReaction() const { return correctReactions_.Mean(); }
     // (correct, incorrect) among the tasks since the last summary.
     std::pair<int, int> CountAnswers() const;
-    // The tasks since the last summary become one block; nothing when there
-    // are none.
-    void Summarise();
+    // The tasks since the last summary become one block, which is returned
+    // (it stays valid until the next change of `blocks`); nothing, and null,
+    // when there are none.
+    const TRN_RESULTS* Summarise();
     // Folds the blocks into totals, sets AvgReaction to the training's
     // MeanCorrectReaction, its pause and wall times and the
     // Props text of the settings panel (null when the panel gives no text or

@@ -55,9 +55,10 @@ bool CThisScenario::NextTask()
         return false;
     if (!DrawFreeItem())
         return false;
-    task.SetItem(view_.ItemAt(currentItem));
-
+    // The view keeps every item's sentence count beside it.
     const int sentences = view_.SentenceCountAt(currentItem);
+    task.SetItem(view_.ItemAt(currentItem), sentences);
+
     if (settings.Grupy && sentences == 1) {
         if (!SearchKind(true))
             return false;
@@ -116,9 +117,12 @@ bool CThisScenario::EndPass()
 
 bool CThisScenario::EvaluateLevel()
 {
-    const auto [correct, incorrect] = CountAnswers();
+    // The block holds exactly the tasks of this pass, and so the count of
+    // their right and wrong answers.
+    const TRN_RESULTS* block = Summarise();
+    const int correct = block != nullptr ? block->Correct : 0;
+    const int incorrect = block != nullptr ? block->Incorrect : 0;
     const double percent = PercentCorrect(correct, correct + incorrect);
-    Summarise();  // the block holds exactly the tasks of this pass
 
     // In sets mode the category moves, among the categories that follow the
     // difficulty levels; otherwise the difficulty level moves.
@@ -229,12 +233,8 @@ bool CThisScenario::TakeFirstOfKind(bool wantGroups)
 // next training starts where this one stands.
 void CThisScenario::ShowSettingsOnPanel()
 {
-    if (settingsPanel == nullptr)
-        return;
-    settingsPanel->ShowLevel(settings.Poziom + 1);
-    if (settings.Kategoria >= 0)
-        settingsPanel->SelectCategory(settings.Kategoria);
-    settingsPanel->SelectPace(settings.pace - 1);
+    if (settingsPanel != nullptr)
+        settingsPanel->ShowProgress(settings.Poziom + 1, settings.Kategoria, settings.pace - 1);
 }
 
 // "pozycja 2 (poziom 3)" or "pozycja 23 (kategoria 2)", for log lines.

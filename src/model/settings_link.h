@@ -57,6 +57,16 @@ public:
     virtual void ShowLevel(int level) = 0;
     virtual void SelectCategory(int category) = 0;
     virtual void SelectPace(int paceIndex) = 0;
+    // All three at once, as every task choice writes them back; a category
+    // below 0 is left alone. One call rather than three: a link may answer
+    // "nothing changed" for all of them together.
+    virtual void ShowProgress(int level, int category, int paceIndex)
+    {
+        ShowLevel(level);
+        if (category >= 0)
+            SelectCategory(category);
+        SelectPace(paceIndex);
+    }
     // The whole panel as parameter-list text (CP1250), the Props of the results.
     virtual std::string ParamsText() const = 0;
 };

@@ -124,6 +124,16 @@ void PanelSettingsLink::SelectPace(int paceIndex)
     SelectIn(*form_.CBSzybkosc, paceShown_, paceIndex);
 }
 
+// The same steps as the default, with the three calls bound here rather
+// than looked up at every choice.
+void PanelSettingsLink::ShowProgress(int level, int category, int paceIndex)
+{
+    ShowLevel(level);
+    if (category >= 0)
+        SelectCategory(category);
+    SelectPace(paceIndex);
+}
+
 std::string PanelSettingsLink::ParamsText() const
 {
     LPAR list;

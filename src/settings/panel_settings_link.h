@@ -22,6 +22,7 @@ public:
     void ShowLevel(int level) override;
     void SelectCategory(int category) override;
     void SelectPace(int paceIndex) override;
+    void ShowProgress(int level, int category, int paceIndex) override;
     // ParamsToText(CollectParams(Panel_Sentara)).
     std::string ParamsText() const override;
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace sentara {
@@ -573,6 +574,32 @@ TEST(PanelSettingsLink, WritesBackLevelCategoryAndPace)
     EXPECT_EQ(pairs.at("SentaraUDPoziom"), "5");
     EXPECT_EQ(pairs.at("SentaraCBKategoria"), "Jedzenie");
     EXPECT_EQ(pairs.at("SentaraCBSzybkosc"), "szybkie");
+}
+
+// Every task choice writes the three values back in one call; a category
+// below 0 (no sets) leaves the list's selection alone. The panel's link and
+// the plain record take the call alike.
+TEST(SettingsLinks, ShowProgressWritesLevelCategoryAndPace)
+{
+    struct Case {
+        int category;
+        int categoryAfter;
+    };
+    for (const Case c : {Case{2, 2}, Case{0, 0}, Case{-1, 4}}) {
+        SCOPED_TRACE(c.category);
+        TSentaraPanelForm form;
+        PanelSettingsLink panelLink(form);
+        FixedSettings fixed;
+        for (SettingsLink* link : std::initializer_list<SettingsLink*>{&panelLink, &fixed}) {
+            link->SelectCategory(4);
+            link->ShowProgress(7, c.category, 2);
+            const PanelValues values = link->Read();
+            EXPECT_EQ(values.levelText, "7");
+            EXPECT_EQ(values.levelSpinnerPosition, 7);
+            EXPECT_EQ(values.categoryIndex, c.categoryAfter);
+            EXPECT_EQ(values.paceIndex, 2);
+        }
+    }
 }
 
 // The link remembers the level it left in the edit; whatever changes the
