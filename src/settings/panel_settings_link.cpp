@@ -124,14 +124,11 @@ void PanelSettingsLink::SelectPace(int paceIndex)
     SelectIn(*form_.CBSzybkosc, paceShown_, paceIndex);
 }
 
-// The same steps as the default, with the three calls bound here rather
-// than looked up at every choice.
+// The default's steps, compiled here where the link's class is final: the
+// three calls are bound directly rather than looked up at every choice.
 void PanelSettingsLink::ShowProgress(int level, int category, int paceIndex)
 {
-    ShowLevel(level);
-    if (category >= 0)
-        SelectCategory(category);
-    SelectPace(paceIndex);
+    SettingsLink::ShowProgress(level, category, paceIndex);
 }
 
 std::string PanelSettingsLink::ParamsText() const
