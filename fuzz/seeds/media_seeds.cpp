@@ -50,6 +50,36 @@ std::vector<std::uint8_t> GradientBitmap(int width, int height, int format)
     return {data.begin(), data.end()};
 }
 
+std::vector<std::uint8_t> RunLengthBitmap(int bitsPerPixel)
+{
+    const bool eight = bitsPerPixel == 8;
+    // Bottom row first: a run of 3, a literal stretch of 3 (padded to a
+    // whole word), a run of 2, end of line; a run of 8, end of line; a jump
+    // 2 right and 1 up, a run of 4, end of the picture.
+    const std::vector<std::uint8_t> runs =
+        eight ? std::vector<std::uint8_t>{3, 1, 0, 3, 2, 3, 1, 0, 2, 2, 0, 0, 8, 3, 0, 0, 0, 2, 2, 1, 4, 1, 0, 1}
+              : std::vector<std::uint8_t>{3, 0x12, 0, 3, 0x23, 0x10, 2, 0x33, 0, 0, 8, 0x21, 0, 0, 0, 2, 2, 1,
+                                          4, 0x13, 0, 1};
+    const std::uint32_t colours = 4, offset = 14 + 40 + 4 * colours;
+    std::vector<std::uint8_t> out = {'B', 'M'};
+    const auto put32 = [&out](std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(std::uint8_t(value >> (8 * i)));
+    };
+    put32(offset + std::uint32_t(runs.size()));
+    put32(0);
+    put32(offset);
+    for (const std::uint32_t field : {40u, 8u, 4u})
+        put32(field);
+    out.insert(out.end(), {1, 0, std::uint8_t(bitsPerPixel), 0});
+    for (const std::uint32_t field : {eight ? 1u : 2u, std::uint32_t(runs.size()), 2835u, 2835u, colours, 0u})
+        put32(field);
+    for (const std::uint32_t bgr : {0x000000u, 0xFF0000u, 0x00FF00u, 0xFFFFFFu})
+        put32(bgr);
+    out.insert(out.end(), runs.begin(), runs.end());
+    return out;
+}
+
 namespace {
 
 void Append16(std::vector<std::uint8_t>& out, std::uint32_t value)

@@ -14,6 +14,10 @@ std::vector<std::uint8_t> GradientJpeg(int width, int height, int subsampling, b
 // A Windows bitmap of a gradient in the given QImage::Format.
 std::vector<std::uint8_t> GradientBitmap(int width, int height, int format);
 
+// An 8 x 4 bitmap of four colours with run-length coded rows, 8 or 4 bits a
+// pixel: runs, a literal stretch, a jump, ends of lines and of the picture.
+std::vector<std::uint8_t> RunLengthBitmap(int bitsPerPixel);
+
 // A RIFF/WAVE image: a "fmt " chunk of the given fields and a data chunk of
 // `frames` frames of a ramp. `dataSizeField` replaces the stated data size
 // when it is not zero (a header that claims more than it holds).

@@ -64,6 +64,8 @@ void BitmapSeeds(const std::filesystem::path& out)
     };
     for (const auto& c : cases)
         seeds.Add(c.name, GradientBitmap(13, 7, c.format));
+    seeds.Add("rle8.bmp", RunLengthBitmap(8));
+    seeds.Add("rle4.bmp", RunLengthBitmap(4));
     const Raw whole = GradientBitmap(8, 8, QImage::Format_RGB32);
     seeds.Add("cut_pixels.bmp", Cut(whole, whole.size() / 2));
     seeds.Add("header_only.bmp", Cut(whole, 30));

@@ -206,6 +206,29 @@ void CompleteColourTable(QImage& image)
     image.setColorTable(table);
 }
 
+// Compressed rows (RLE) may leave pixels out: a jump, a line or the picture
+// ended early, or the data running out. The reader leaves those pixels as it
+// found the memory, so the same bytes would show different pixels at every
+// load, some of them bytes of earlier data. It fills a picture it is given
+// of the right size and format instead, so compressed pictures are read
+// into one that starts all colour 0, as a fresh bitmap does. Nothing when
+// the header says no picture, or one the reader would refuse as too large.
+QImage BlankPictureFor(QImageReader& reader)
+{
+    const QSize size = reader.size();
+    const QImage::Format format = reader.imageFormat();
+    if (size.isEmpty() || format == QImage::Format_Invalid)
+        return {};
+    const qint64 rowBytes = (qint64(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limit > 0 && rowBytes * size.height() > limit)
+        return {};
+    QImage blank(size, format);
+    if (!blank.isNull())
+        blank.fill(0);
+    return blank;
+}
+
 } // namespace
 
 QSize JpegDecodeSize(QSize picture, QSize shown)
@@ -230,7 +253,8 @@ QImage DecodeBitmap(std::span<const std::uint8_t> bytes)
     if (bytes.empty())
         return {};
     // Rows past the end of the data would be left undefined by the reader.
-    if (const auto end = BitmapPixelsEnd(bytes); end && *end > bytes.size())
+    const auto end = BitmapPixelsEnd(bytes);
+    if (end && *end > bytes.size())
         return {};
     const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                                     static_cast<qsizetype>(bytes.size()));
@@ -241,7 +265,11 @@ QImage DecodeBitmap(std::span<const std::uint8_t> bytes)
     // bitmap picture would reject it.
     QImageReader reader(&buffer, "BMP");
     reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
+    QImage image;
+    if (!end)
+        image = BlankPictureFor(reader);
+    if (!reader.read(&image))
+        return {};
     CompleteColourTable(image);
     return image;
 }

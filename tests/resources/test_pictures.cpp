@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -431,6 +432,78 @@ TEST(PictureDecodingTest, BitmapPixelsPastItsColoursAreBlack)
             for (int x = 0; x < decoded.width(); ++x) {
                 EXPECT_EQ(decoded.pixel(x, y), c.row[std::size_t(x)]) << x << "," << y;
                 EXPECT_EQ(shown.pixel(x, y), c.row[std::size_t(x)]) << x << "," << y;
+            }
+    }
+}
+
+// A bitmap of `width` x `height` pixels whose rows are run-length coded
+// (compression 1: 8 bits a pixel, 2: 4 bits) in `runs`, with `colours`.
+Bytes RunLengthBitmap(int width, int height, int compression, const std::vector<QRgb>& colours, const Bytes& runs)
+{
+    Bytes out = PalettedBitmap(width, height, compression == 1 ? 8 : 4, colours, {});
+    const auto put = [&out](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            out[at + i] = std::uint8_t(value >> (8 * i));
+    };
+    put(2, std::uint32_t(out.size() + runs.size()));
+    put(30, std::uint32_t(compression));
+    put(34, std::uint32_t(runs.size()));
+    out.insert(out.end(), runs.begin(), runs.end());
+    return out;
+}
+
+// Leaves freed memory of `bytes` bytes full of 0xAB, where the next
+// picture of that size is likely to be given its pixels.
+void LitterFreedMemory(std::size_t bytes)
+{
+    std::vector<void*> blocks;
+    for (int i = 0; i < 32; ++i) {
+        blocks.push_back(std::malloc(bytes));
+        std::memset(blocks.back(), 0xAB, bytes);
+    }
+    for (void* block : blocks)
+        std::free(block);
+}
+
+// Run-length coded rows may leave pixels out: a jump, a line or the picture
+// ended early, or data that runs out. Those pixels are colour 0, as in a
+// fresh bitmap, at every load. The fuzzer found it: the reader left them as
+// it found the memory, and two loads of one entry differed.
+TEST(PictureDecodingTest, PixelsRunLengthRowsLeaveOutAreColourZero)
+{
+    constexpr int kWidth = 64, kHeight = 4;
+    const std::vector<QRgb> colours = {kOrange, kBlue};
+    // The pixels given colour 1, as (x, y) with y from the top; the bottom
+    // row comes first in the file.
+    using Points = std::vector<std::pair<int, int>>;
+    constexpr int kBottom = kHeight - 1;
+    const struct {
+        const char* name;
+        int compression;
+        Bytes runs;
+        Points blue;
+    } cases[] = {
+        // 3 pixels of colour 1, then the end of the picture.
+        {"8 bits, ended early", 1, {3, 1, 0, 1}, {{0, kBottom}, {1, kBottom}, {2, kBottom}}},
+        // 2 pixels, a jump 5 right and 2 up, 1 pixel there, the end.
+        {"8 bits, a jump", 1, {2, 1, 0, 2, 5, 2, 1, 1, 0, 1}, {{0, kBottom}, {1, kBottom}, {7, kBottom - 2}}},
+        // 2 pixels, the end of the line, 1 pixel, then no more data.
+        {"8 bits, the data runs out", 1, {2, 1, 0, 0, 1, 1}, {{0, kBottom}, {1, kBottom}, {0, kBottom - 1}}},
+        // 3 pixels of colour 1 (two to a byte), the end.
+        {"4 bits, ended early", 2, {3, 0x11, 0, 1}, {{0, kBottom}, {1, kBottom}, {2, kBottom}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes bytes = RunLengthBitmap(kWidth, kHeight, c.compression, colours, c.runs);
+        LitterFreedMemory(std::size_t(kWidth) * kHeight);
+        const QImage decoded = DecodeBitmap(bytes);
+        ASSERT_EQ(decoded.size(), QSize(kWidth, kHeight));
+        LitterFreedMemory(std::size_t(kWidth) * kHeight);
+        EXPECT_EQ(DecodeBitmap(bytes), decoded);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const bool blue = std::find(c.blue.begin(), c.blue.end(), std::pair{x, y}) != c.blue.end();
+                ASSERT_EQ(decoded.pixel(x, y), blue ? kBlue : kOrange) << x << "," << y;
             }
     }
 }
