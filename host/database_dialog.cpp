@@ -1,6 +1,7 @@
 #include "database_dialog.h"
 
 #include "database_choice.h"
+#include "database_error.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSqlError>
 #include <QVBoxLayout>
 
 namespace sentara::host {
@@ -41,6 +43,12 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// What the dialog says when the chosen database cannot be switched to.
+QString Unusable(const QString& why)
+{
+    return QObject::tr("Tej bazy nie można użyć; program pracuje dalej na dotychczasowej.\n\n%1").arg(why);
+}
+
 } // namespace
 
 DatabaseDialog::DatabaseDialog(const DatabaseLocation& current, QWidget* parent)
@@ -55,7 +63,8 @@ DatabaseDialog::DatabaseDialog(const DatabaseLocation& current, QWidget* parent)
       port_(new QSpinBox),
       database_(new QLineEdit),
       inUse_(new QLabel),
-      outcome_(new QLabel)
+      outcome_(new QLabel),
+      check_(new QPushButton(tr("Sprawdź połączenie")))
 {
     setWindowTitle(tr("Baza danych"));
     fileChoice_->setObjectName(QStringLiteral("fileChoice"));
@@ -94,15 +103,15 @@ DatabaseDialog::DatabaseDialog(const DatabaseLocation& current, QWidget* parent)
     password->setWordWrap(true);
     serverForm->addRow(password);
 
-    auto* check = new QPushButton(tr("Sprawdź połączenie"));
-    check->setObjectName(QStringLiteral("check"));
+    check_->setObjectName(QStringLiteral("check"));
     outcome_->setWordWrap(true);
     outcome_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     outcome_->setMinimumHeight(outcome_->fontMetrics().lineSpacing() * 4);
     outcome_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("Użyj tej bazy"));
+    use_ = buttons->button(QDialogButtonBox::Ok);
+    use_->setText(tr("Użyj tej bazy"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Anuluj"));
 
     auto* layout = new QVBoxLayout(this);
@@ -112,7 +121,7 @@ DatabaseDialog::DatabaseDialog(const DatabaseLocation& current, QWidget* parent)
     layout->addWidget(serverChoice_);
     layout->addWidget(serverBox);
     auto* checkRow = new QHBoxLayout;
-    checkRow->addWidget(check);
+    checkRow->addWidget(check_);
     checkRow->addStretch(1);
     layout->addLayout(checkRow);
     // Spare height goes below the outcome, not between the fields.
@@ -121,7 +130,8 @@ DatabaseDialog::DatabaseDialog(const DatabaseLocation& current, QWidget* parent)
 
     connect(fileChoice_, &QRadioButton::toggled, this, &DatabaseDialog::UpdateFields);
     connect(browse_, &QPushButton::clicked, this, &DatabaseDialog::ChooseFile);
-    connect(check, &QPushButton::clicked, this, &DatabaseDialog::Check);
+    connect(check_, &QPushButton::clicked, this, &DatabaseDialog::Check);
+    connect(&probe_, &ServerProbe::Finished, this, &DatabaseDialog::ServerAnswered);
     connect(buttons, &QDialogButtonBox::accepted, this, &DatabaseDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &DatabaseDialog::reject);
 
@@ -147,12 +157,17 @@ void DatabaseDialog::SetLocation(const DatabaseLocation& location)
 
 void DatabaseDialog::UpdateFields()
 {
+    // While a server is awaited nothing changes what is being tried.
+    const bool idle = waiting_ == Waiting::Nothing;
     const bool file = fileChoice_->isChecked();
-    path_->setEnabled(file);
-    browse_->setEnabled(file);
+    for (QWidget* control : {static_cast<QWidget*>(fileChoice_), static_cast<QWidget*>(serverChoice_),
+                             static_cast<QWidget*>(check_), static_cast<QWidget*>(use_)})
+        control->setEnabled(idle);
+    path_->setEnabled(idle && file);
+    browse_->setEnabled(idle && file);
     for (QWidget* field : {static_cast<QWidget*>(user_), static_cast<QWidget*>(host_),
                            static_cast<QWidget*>(port_), static_cast<QWidget*>(database_)})
-        field->setEnabled(!file);
+        field->setEnabled(idle && !file);
 }
 
 void DatabaseDialog::ChooseFile()
@@ -227,15 +242,27 @@ bool DatabaseDialog::ReadLocation(DatabaseLocation& location, QString& error) co
     return true;
 }
 
-bool DatabaseDialog::Check()
+void DatabaseDialog::Check()
 {
+    if (waiting())
+        return;
     DatabaseLocation location;
     QString error;
     if (!ReadLocation(location, error)) {
         ShowOutcome(false, error);
-        return false;
+        emit Settled(false);
+        return;
     }
-    if (!location.isPostgreSql() && !QFileInfo::exists(location.path)) {
+    if (location.isPostgreSql()) {
+        WaitForServer(Waiting::Check, location);
+        return;
+    }
+    emit Settled(CheckFile(location));
+}
+
+bool DatabaseDialog::CheckFile(const DatabaseLocation& location)
+{
+    if (!QFileInfo::exists(location.path)) {
         const QFileInfo folder(QFileInfo(location.path).absolutePath());
         // The folder itself may still be made, but a file where it should be cannot.
         if (folder.exists() && !folder.isDir()) {
@@ -251,6 +278,12 @@ bool DatabaseDialog::Check()
                               .arg(location.path));
         return true;
     }
+    return TryOpening(location);
+}
+
+// Opens the database, counts its patients and lets it go again.
+bool DatabaseDialog::TryOpening(const DatabaseLocation& location)
+{
     ShowOutcome(true, tr("Łączenie z bazą %1…").arg(location.display()));
     outcome_->repaint();
     const WaitCursor wait;
@@ -270,31 +303,102 @@ bool DatabaseDialog::Check()
 
 void DatabaseDialog::accept()
 {
+    if (waiting())
+        return;
     DatabaseLocation location;
     QString error;
     if (!ReadLocation(location, error)) {
         ShowOutcome(false, error);
+        emit Settled(false);
         return;
     }
     chosen_ = location;
     if (!current_.display().isEmpty() && SameDatabase(location, current_)) {
         store_.reset();
         QDialog::accept();
+        emit Settled(true);
         return;
     }
+    if (location.isPostgreSql()) {
+        WaitForServer(Waiting::Use, location);
+        return;
+    }
+    Use(location);
+}
+
+void DatabaseDialog::Use(const DatabaseLocation& location)
+{
     ShowOutcome(true, tr("Łączenie z bazą %1…").arg(location.display()));
     outcome_->repaint();
     std::unique_ptr<TrainingStore> store;
+    QString error;
     {
         const WaitCursor wait;
         store = OpenDatabase(location, error);
     }
     if (store == nullptr) {
-        ShowOutcome(false, tr("Tej bazy nie można użyć; program pracuje dalej na dotychczasowej.\n\n%1").arg(error));
+        ShowOutcome(false, Unusable(error));
+        emit Settled(false);
         return;
     }
     store_ = std::move(store);
     QDialog::accept();
+    emit Settled(true);
+}
+
+void DatabaseDialog::reject()
+{
+    probe_.Cancel();
+    SetWaiting(Waiting::Nothing);
+    QDialog::reject();
+}
+
+void DatabaseDialog::WaitForServer(Waiting what, const DatabaseLocation& location)
+{
+    probed_ = location;
+    ShowOutcome(true, tr("Łączenie z serwerem %1…").arg(location.display()));
+    SetWaiting(what);
+    // Port 0 is the client library's default.
+    probe_.Start(location.host, location.port > 0 ? location.port : 5432, answerTimeout_);
+}
+
+void DatabaseDialog::ServerAnswered(ServerProbe::Outcome outcome, const QString& reason)
+{
+    const Waiting what = waiting_;
+    SetWaiting(Waiting::Nothing);
+    if (what == Waiting::Nothing)
+        return;
+    // Where the server was found or said no at once, the client library
+    // now answers at once too, in its own words; where nothing answered, it
+    // would only wait again.
+    if (outcome == ServerProbe::Outcome::NotFound || outcome == ServerProbe::Outcome::Silent) {
+        const QString why = outcome == ServerProbe::Outcome::NotFound
+                                ? reason
+                                : tr("serwer nie odpowiedział w ciągu %1 s")
+                                      .arg(std::chrono::duration<double>(answerTimeout_).count());
+        // Worded as the store words a connection that failed.
+        const QString text =
+            tr("Nie można otworzyć bazy %1: %2")
+                .arg(probed_.display(),
+                     ExplainError(QSqlError(QString(), why, QSqlError::ConnectionError), probed_));
+        ShowOutcome(false, what == Waiting::Use ? Unusable(text) : text);
+        emit Settled(false);
+        return;
+    }
+    if (what == Waiting::Check)
+        emit Settled(TryOpening(probed_));
+    else
+        Use(probed_);
+}
+
+void DatabaseDialog::SetWaiting(Waiting what)
+{
+    waiting_ = what;
+    if (what == Waiting::Nothing)
+        unsetCursor();
+    else
+        setCursor(Qt::BusyCursor);
+    UpdateFields();
 }
 
 void DatabaseDialog::ShowFailedStart(const QString& reason)

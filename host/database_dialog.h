@@ -2,14 +2,20 @@
 // this machine (SQLite) or the clinic's server (PostgreSQL). The dialog tries
 // the database before it closes and says why it cannot be used; it only
 // closes with a database that opened (TakeStore), so the program never
-// switches to one that does not work.
+// switches to one that does not work. A server is first reached from the
+// event loop (ServerProbe): one that does not answer keeps the window live
+// and the attempt can be cancelled, instead of freezing it for the whole
+// connection timeout.
 #pragma once
 
+#include "database_error.h"
 #include "database_location.h"
+#include "server_probe.h"
 #include "training_store.h"
 
 #include <QDialog>
 
+#include <chrono>
 #include <memory>
 
 class QLabel;
@@ -32,9 +38,16 @@ public:
     // The location the fields describe; false with `error` (Polish) when a
     // field is missing or holds what no address can carry.
     bool ReadLocation(DatabaseLocation& location, QString& error) const;
-    // "Sprawdź połączenie": tries the database and shows the outcome. A file
-    // that does not exist yet is not created, only its folder checked.
-    bool Check();
+    // "Sprawdź połączenie": tries the database and shows the outcome, then
+    // reports it with Settled. A file that does not exist yet is not
+    // created, only its folder checked; a file is tried at once, a server
+    // once it answered (the fields and buttons wait meanwhile).
+    void Check();
+    // How long a server may take to answer (the client library's connection
+    // timeout unless changed).
+    void SetAnswerTimeout(std::chrono::milliseconds timeout) { answerTimeout_ = timeout; }
+    // Whether a check or an attempt waits for a server.
+    bool waiting() const { return waiting_ != Waiting::Nothing; }
 
     // After the dialog was accepted: the opened store of the chosen
     // database, or null when the one in use was chosen again.
@@ -47,18 +60,38 @@ public:
     // What the last check or attempt said.
     QString outcome() const;
 
+signals:
+    // A check or an attempt to use a database ended: `ok` when the check
+    // passed or the dialog was accepted with the database.
+    void Settled(bool ok);
+
 public slots:
-    // Opens the chosen database; stays open with the reason when it fails.
+    // Opens the chosen database (a server once it answered) and closes with
+    // it; stays open with the reason when it fails. Reports with Settled.
     void accept() override;
+    // Closes; an attempt still waiting for a server is dropped.
+    void reject() override;
 
 private:
+    enum class Waiting { Nothing, Check, Use };
+
     void ChooseFile();
     void UpdateFields();
     void ShowOutcome(bool ok, const QString& text);
+    bool CheckFile(const DatabaseLocation& location);
+    bool TryOpening(const DatabaseLocation& location);
+    void Use(const DatabaseLocation& location);
+    void WaitForServer(Waiting what, const DatabaseLocation& location);
+    void ServerAnswered(ServerProbe::Outcome outcome, const QString& reason);
+    void SetWaiting(Waiting what);
 
     DatabaseLocation current_;
     DatabaseLocation chosen_;
     std::unique_ptr<TrainingStore> store_;
+    ServerProbe probe_;
+    Waiting waiting_ = Waiting::Nothing;
+    DatabaseLocation probed_;
+    std::chrono::milliseconds answerTimeout_{std::chrono::seconds(kConnectTimeoutSeconds)};
     QRadioButton* fileChoice_;
     QRadioButton* serverChoice_;
     QLineEdit* path_;
@@ -69,6 +102,8 @@ private:
     QLineEdit* database_;
     QLabel* inUse_;
     QLabel* outcome_;
+    QPushButton* check_;
+    QPushButton* use_ = nullptr;
 };
 
 // At the start, when the database cannot be opened: says why and offers

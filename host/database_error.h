@@ -29,4 +29,8 @@ QString ExplainError(const QSqlError& error, const DatabaseLocation& location);
 // How long SQLite waits for another host to finish writing, in milliseconds.
 constexpr int kBusyTimeoutMs = 30000;
 
+// How long the client library waits for a PostgreSQL server to answer a
+// connection, in seconds.
+constexpr int kConnectTimeoutSeconds = 10;
+
 } // namespace sentara::host

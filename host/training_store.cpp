@@ -265,8 +265,9 @@ bool TrainingStore::OpenConnection()
         // A server that went away is noticed within about a minute instead
         // of the system's two hours; the password comes from PGPASSFILE or
         // ~/.pgpass through the client library.
-        db.setConnectOptions(QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=30;"
-                                            "keepalives_interval=10;keepalives_count=3"));
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=30;"
+                                            "keepalives_interval=10;keepalives_count=3")
+                                 .arg(kConnectTimeoutSeconds));
     }
     if (!db.open())
         return Fail(QStringLiteral("Nie można otworzyć bazy %1").arg(path()), db.lastError());

@@ -6,6 +6,7 @@
 #include "database_dialog.h"
 #include "desktop_session.h"
 #include "fake_modules.h"
+#include "local_ports.h"
 #include "patient_list.h"
 #include "postgres_server.h"
 #include "results_relay.h"
@@ -18,21 +19,24 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <chrono>
 
 namespace sentara::host {
 namespace {
+
+using testing::RefusingPort;
+using testing::SilentPort;
 
 void WriteText(const QString& path, const QByteArray& bytes)
 {
@@ -41,18 +45,19 @@ void WriteText(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// A port of this machine where nothing listens: bound once, then freed.
-int RefusingPort()
+// Runs a check (or an attempt to use the database) and waits for its
+// outcome; a server that has not answered by then fails the test.
+bool Settle(DatabaseDialog& dialog, void (DatabaseDialog::*step)() = &DatabaseDialog::Check)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), size), 0);
-    EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    ::close(fd);
-    return ntohs(address.sin_port);
+    QSignalSpy settled(&dialog, &DatabaseDialog::Settled);
+    (dialog.*step)();
+    if (settled.isEmpty() && !settled.wait(30000)) {
+        ADD_FAILURE() << "no outcome: " << dialog.outcome().toStdString();
+        return false;
+    }
+    EXPECT_EQ(settled.size(), 1);
+    EXPECT_FALSE(dialog.waiting());
+    return settled.first().first().toBool();
 }
 
 DatabaseLocation Server(const QString& user, const QString& host, int port, const QString& database)
@@ -318,10 +323,10 @@ TEST_F(DialogTest, RefusedServerIsToldAndNothingChanges)
 {
     DatabaseDialog dialog(current_.location());
     dialog.SetLocation(Server("anna", "127.0.0.1", RefusingPort(), "clinic"));
-    EXPECT_FALSE(dialog.Check());
+    EXPECT_FALSE(Settle(dialog));
     EXPECT_TRUE(dialog.outcome().contains("Brak połączenia z serwerem")) << dialog.outcome().toStdString();
 
-    dialog.accept();
+    EXPECT_FALSE(Settle(dialog, &DatabaseDialog::accept));
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.TakeStore(), nullptr);
     EXPECT_TRUE(dialog.outcome().contains("pracuje dalej na dotychczasowej")) << dialog.outcome().toStdString();
@@ -329,12 +334,74 @@ TEST_F(DialogTest, RefusedServerIsToldAndNothingChanges)
     EXPECT_TRUE(current_.isOpen());
 }
 
+// A server that does not answer: the window keeps running its events while
+// the dialog waits, its fields and buttons wait with it, and the outcome
+// names the server. Using it then changes nothing.
+TEST_F(DialogTest, SilentServerKeepsTheWindowLive)
+{
+    const SilentPort silent;
+    DatabaseDialog dialog(current_.location());
+    dialog.SetAnswerTimeout(std::chrono::milliseconds(500));
+    dialog.SetLocation(Server("anna", "127.0.0.1", silent.port(), "clinic"));
+    auto* check = dialog.findChild<QPushButton*>(QStringLiteral("check"));
+    auto* host = dialog.findChild<QLineEdit*>(QStringLiteral("host"));
+    ASSERT_NE(check, nullptr);
+    ASSERT_NE(host, nullptr);
+
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++ticks;
+        if (ticks == 1) {
+            EXPECT_TRUE(dialog.waiting());
+            EXPECT_FALSE(check->isEnabled());
+            EXPECT_FALSE(host->isEnabled());
+            EXPECT_TRUE(dialog.outcome().contains("Łączenie z serwerem")) << dialog.outcome().toStdString();
+        }
+    });
+    tick.start(50);
+    EXPECT_FALSE(Settle(dialog));
+    EXPECT_GE(ticks, 3);
+    EXPECT_TRUE(dialog.outcome().contains("nie odpowiedział")) << dialog.outcome().toStdString();
+    EXPECT_TRUE(dialog.outcome().contains("Brak połączenia z serwerem bazy postgresql://anna@127.0.0.1"));
+    EXPECT_TRUE(check->isEnabled());
+    EXPECT_TRUE(host->isEnabled());
+
+    EXPECT_FALSE(Settle(dialog, &DatabaseDialog::accept));
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.TakeStore(), nullptr);
+    EXPECT_TRUE(dialog.outcome().contains("pracuje dalej na dotychczasowej")) << dialog.outcome().toStdString();
+    EXPECT_TRUE(current_.isOpen());
+}
+
+// "Anuluj" while the dialog waits for a server closes it at once; the
+// server's late answer changes nothing.
+TEST_F(DialogTest, CancelWhileWaitingDropsTheAttempt)
+{
+    const SilentPort silent;
+    for (void (DatabaseDialog::*step)() : {&DatabaseDialog::Check, &DatabaseDialog::accept}) {
+        DatabaseDialog dialog(current_.location());
+        dialog.SetAnswerTimeout(std::chrono::milliseconds(200));
+        dialog.SetLocation(Server("anna", "127.0.0.1", silent.port(), "clinic"));
+        QSignalSpy settled(&dialog, &DatabaseDialog::Settled);
+        (dialog.*step)();
+        ASSERT_TRUE(dialog.waiting());
+        const QString waitingText = dialog.outcome();
+        dialog.reject();
+        EXPECT_FALSE(dialog.waiting());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_FALSE(settled.wait(500));
+        EXPECT_EQ(dialog.outcome(), waitingText);
+        EXPECT_EQ(dialog.TakeStore(), nullptr);
+    }
+}
+
 TEST_F(DialogTest, NewFileIsCheckedWithoutCreatingIt)
 {
     DatabaseDialog dialog(current_.location());
     const QString path = dir_.filePath("new/clinic.sqlite");
     dialog.SetLocation(DatabaseLocation::File(path));
-    EXPECT_TRUE(dialog.Check()) << dialog.outcome().toStdString();
+    EXPECT_TRUE(Settle(dialog)) << dialog.outcome().toStdString();
     EXPECT_TRUE(dialog.outcome().contains("zostanie utworzona nowa"));
     EXPECT_FALSE(QFile::exists(path));
 
@@ -353,7 +420,7 @@ TEST_F(DialogTest, FileThatIsNoDatabaseIsRefused)
     WriteText(path, QByteArray(4096, 'x'));
     DatabaseDialog dialog(current_.location());
     dialog.SetLocation(DatabaseLocation::File(path));
-    EXPECT_FALSE(dialog.Check());
+    EXPECT_FALSE(Settle(dialog));
     EXPECT_TRUE(dialog.outcome().contains("uszkodzony")) << dialog.outcome().toStdString();
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
@@ -392,18 +459,18 @@ TEST(DialogServer, ConnectsToARealServer)
     ASSERT_TRUE(DatabaseLocation::Parse(server.CreateDatabase("dialog"), address, error)) << error.toStdString();
     DatabaseDialog dialog(DatabaseLocation::File("/nowhere/current.sqlite"));
     dialog.SetLocation(address);
-    EXPECT_TRUE(dialog.Check()) << dialog.outcome().toStdString();
+    EXPECT_TRUE(Settle(dialog)) << dialog.outcome().toStdString();
     EXPECT_TRUE(dialog.outcome().contains("Połączenie działa"));
 
     // A database the server lacks is named as such.
     address.database = QStringLiteral("missing");
     dialog.SetLocation(address);
-    EXPECT_FALSE(dialog.Check());
+    EXPECT_FALSE(Settle(dialog));
     EXPECT_TRUE(dialog.outcome().contains("nie ma bazy")) << dialog.outcome().toStdString();
 
     address.database = QStringLiteral("dialog");
     dialog.SetLocation(address);
-    dialog.accept();
+    EXPECT_TRUE(Settle(dialog, &DatabaseDialog::accept)) << dialog.outcome().toStdString();
     ASSERT_EQ(dialog.result(), QDialog::Accepted) << dialog.outcome().toStdString();
     const std::unique_ptr<TrainingStore> store = dialog.TakeStore();
     ASSERT_NE(store, nullptr);
@@ -562,7 +629,7 @@ TEST_F(SessionTest, DialogScreenshot)
     session.window().show();
     DatabaseDialog dialog(Server("terapeuta", "serwer.poradnia.local", 0, "poradnia"), &session.window());
     dialog.SetLocation(Server("terapeuta", "127.0.0.1", RefusingPort(), "poradnia"));
-    dialog.Check();
+    Settle(dialog);
     dialog.adjustSize();
     QPixmap screen = session.window().grab();
     const QPixmap shot = dialog.grab();
