@@ -2,6 +2,7 @@
 
 #include "pictures.h"
 #include "platform/text.h"
+#include "resources/picture_decoding.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -15,7 +16,8 @@ QImage ReadImageFile(const std::filesystem::path& file)
     // Phone photos run to 50 megapixels and more; Qt's default limit of
     // 256 MiB refuses some of them although they fit easily.
     QImageReader::setAllocationLimit(1024);
-    QImage image = reader.read();
+    // A bitmap may leave pixels out; they are colour 0, not what the memory held.
+    QImage image = ReadIntoBlank(reader);
     if (image.isNull())
         throw PictureImportError("Nie można odczytać obrazka " + file.string()
                                      + ": to nie jest obraz w znanym formacie albo plik jest uszkodzony.",

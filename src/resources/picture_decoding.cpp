@@ -207,12 +207,12 @@ void CompleteColourTable(QImage& image)
 }
 
 // Compressed rows (RLE) may leave pixels out: a jump, a line or the picture
-// ended early, or the data running out. The reader leaves those pixels as it
-// found the memory, so the same bytes would show different pixels at every
-// load, some of them bytes of earlier data. It fills a picture it is given
-// of the right size and format instead, so compressed pictures are read
-// into one that starts all colour 0, as a fresh bitmap does. Nothing when
-// the header says no picture, or one the reader would refuse as too large.
+// ended early, or the data running out. The bitmap reader leaves those
+// pixels as it found the memory, so the same bytes would show different
+// pixels at every load, some of them bytes of earlier data. It fills a
+// picture it is given of the right size and format instead: this one, all
+// colour 0, as a fresh bitmap starts. Nothing when the header says no
+// picture, or one the reader would refuse as too large.
 QImage BlankPictureFor(QImageReader& reader)
 {
     const QSize size = reader.size();
@@ -265,12 +265,17 @@ QImage DecodeBitmap(std::span<const std::uint8_t> bytes)
     // bitmap picture would reject it.
     QImageReader reader(&buffer, "BMP");
     reader.setAutoDetectImageFormat(false);
-    QImage image;
-    if (!end)
-        image = BlankPictureFor(reader);
+    // Plain rows the reader fills whole: they were seen to be all there.
+    QImage image = end ? reader.read() : ReadIntoBlank(reader);
+    CompleteColourTable(image);
+    return image;
+}
+
+QImage ReadIntoBlank(QImageReader& reader)
+{
+    QImage image = BlankPictureFor(reader);
     if (!reader.read(&image))
         return {};
-    CompleteColourTable(image);
     return image;
 }
 

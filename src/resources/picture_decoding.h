@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QSize>
 
+class QImageReader;
+
 #include <cstdint>
 #include <span>
 
@@ -46,5 +48,11 @@ void DecodeJpegInto(std::span<const std::uint8_t> bytes, QImage& image, PictureT
 // A paletted picture's colour table covers every index its pixels may use:
 // indices past the colours the bitmap lists are black.
 QImage DecodeBitmap(std::span<const std::uint8_t> bytes);
+
+// Reads a picture with `reader` into one that starts all colour 0, so the
+// pixels a file leaves out (run-length coded bitmap rows that skip some, or
+// stop early) are colour 0 at every read rather than whatever the memory
+// held. Null when the reader fails.
+QImage ReadIntoBlank(QImageReader& reader);
 
 } // namespace sentara

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -60,6 +61,12 @@ Bytes ArchiveBytes(const std::vector<RawEntry>& entries);
 Bytes JpegBytes(int width, int height, QRgb colour);
 Bytes BitmapBytes(int width, int height, QRgb colour);
 Bytes PngBytes(int width, int height, QRgb colour);
+// Bitmaps laid out by hand: paletted ones with every row `row`, and ones
+// with run-length coded rows; see their definitions.
+Bytes PalettedBitmap(int width, int height, int bits, const std::vector<QRgb>& colours, const Bytes& row);
+Bytes RunLengthBitmap(int width, int height, int compression, const std::vector<QRgb>& colours, const Bytes& runs);
+// Leaves freed memory of `bytes` bytes full of 0xAB.
+void LitterFreedMemory(std::size_t bytes);
 // 8-bit mono PCM at 8000 Hz.
 Bytes WaveBytes(double seconds, int rate = 8000);
 
@@ -223,6 +230,65 @@ inline Bytes WaveBytes(double seconds, int rate)
     for (std::uint32_t i = 0; i < samples; ++i)
         out.push_back(std::uint8_t(128 + ((i / 10) % 2 ? 40 : -40)));
     return out;
+}
+
+// A paletted bitmap of `width` x `height` pixels at `bits` per pixel with
+// `colours` in its table; every row is `row` (already padded to 32 bits).
+inline Bytes PalettedBitmap(int width, int height, int bits, const std::vector<QRgb>& colours, const Bytes& row)
+{
+    const auto little = [](Bytes& out, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            out.push_back(std::uint8_t(value >> (8 * i)));
+    };
+    const std::uint32_t offset = 14 + 40 + 4 * std::uint32_t(colours.size());
+    const std::uint32_t rows = std::uint32_t(row.size()) * std::uint32_t(height);
+    Bytes out = BytesOf("BM");
+    little(out, offset + rows, 4);
+    little(out, 0, 4);
+    little(out, offset, 4);
+    for (const std::uint32_t field : {40u, std::uint32_t(width), std::uint32_t(height)})
+        little(out, field, 4);
+    little(out, 1, 2);
+    little(out, std::uint32_t(bits), 2);
+    for (const std::uint32_t field : {0u, rows, 3780u, 3780u, std::uint32_t(colours.size()), 0u})
+        little(out, field, 4);
+    for (const QRgb colour : colours) {
+        const std::uint8_t entry[] = {std::uint8_t(qBlue(colour)), std::uint8_t(qGreen(colour)),
+                                      std::uint8_t(qRed(colour)), 0};
+        out.insert(out.end(), std::begin(entry), std::end(entry));
+    }
+    for (int y = 0; y < height; ++y)
+        out.insert(out.end(), row.begin(), row.end());
+    return out;
+}
+
+// A bitmap of `width` x `height` pixels whose rows are run-length coded
+// (compression 1: 8 bits a pixel, 2: 4 bits) in `runs`, with `colours`.
+inline Bytes RunLengthBitmap(int width, int height, int compression, const std::vector<QRgb>& colours, const Bytes& runs)
+{
+    Bytes out = PalettedBitmap(width, height, compression == 1 ? 8 : 4, colours, {});
+    const auto put = [&out](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            out[at + i] = std::uint8_t(value >> (8 * i));
+    };
+    put(2, std::uint32_t(out.size() + runs.size()));
+    put(30, std::uint32_t(compression));
+    put(34, std::uint32_t(runs.size()));
+    out.insert(out.end(), runs.begin(), runs.end());
+    return out;
+}
+
+// Leaves freed memory of `bytes` bytes full of 0xAB, where the next
+// picture of that size is likely to be given its pixels.
+inline void LitterFreedMemory(std::size_t bytes)
+{
+    std::vector<void*> blocks;
+    for (int i = 0; i < 32; ++i) {
+        blocks.push_back(std::malloc(bytes));
+        std::memset(blocks.back(), 0xAB, bytes);
+    }
+    for (void* block : blocks)
+        std::free(block);
 }
 
 } // namespace sentara::testing

@@ -371,36 +371,6 @@ TEST(PictureDecodingTest, BitmapWithShortPixelRowsIsRefused)
     EXPECT_TRUE(DecodeBitmap(core).isNull());
 }
 
-// A paletted bitmap of `width` x `height` pixels at `bits` per pixel with
-// `colours` in its table; every row is `row` (already padded to 32 bits).
-Bytes PalettedBitmap(int width, int height, int bits, const std::vector<QRgb>& colours, const Bytes& row)
-{
-    const auto little = [](Bytes& out, std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            out.push_back(std::uint8_t(value >> (8 * i)));
-    };
-    const std::uint32_t offset = 14 + 40 + 4 * std::uint32_t(colours.size());
-    const std::uint32_t rows = std::uint32_t(row.size()) * std::uint32_t(height);
-    Bytes out = BytesOf("BM");
-    little(out, offset + rows, 4);
-    little(out, 0, 4);
-    little(out, offset, 4);
-    for (const std::uint32_t field : {40u, std::uint32_t(width), std::uint32_t(height)})
-        little(out, field, 4);
-    little(out, 1, 2);
-    little(out, std::uint32_t(bits), 2);
-    for (const std::uint32_t field : {0u, rows, 3780u, 3780u, std::uint32_t(colours.size()), 0u})
-        little(out, field, 4);
-    for (const QRgb colour : colours) {
-        const std::uint8_t entry[] = {std::uint8_t(qBlue(colour)), std::uint8_t(qGreen(colour)),
-                                      std::uint8_t(qRed(colour)), 0};
-        out.insert(out.end(), std::begin(entry), std::end(entry));
-    }
-    for (int y = 0; y < height; ++y)
-        out.insert(out.end(), row.begin(), row.end());
-    return out;
-}
-
 // Pixels whose index lies past the colours a bitmap lists are black, and
 // the same bytes decode to the same picture every time. The fuzzer found
 // the four-bit case: two pictures of those bytes compared unequal, as Qt
@@ -434,35 +404,6 @@ TEST(PictureDecodingTest, BitmapPixelsPastItsColoursAreBlack)
                 EXPECT_EQ(shown.pixel(x, y), c.row[std::size_t(x)]) << x << "," << y;
             }
     }
-}
-
-// A bitmap of `width` x `height` pixels whose rows are run-length coded
-// (compression 1: 8 bits a pixel, 2: 4 bits) in `runs`, with `colours`.
-Bytes RunLengthBitmap(int width, int height, int compression, const std::vector<QRgb>& colours, const Bytes& runs)
-{
-    Bytes out = PalettedBitmap(width, height, compression == 1 ? 8 : 4, colours, {});
-    const auto put = [&out](std::size_t at, std::uint32_t value) {
-        for (int i = 0; i < 4; ++i)
-            out[at + i] = std::uint8_t(value >> (8 * i));
-    };
-    put(2, std::uint32_t(out.size() + runs.size()));
-    put(30, std::uint32_t(compression));
-    put(34, std::uint32_t(runs.size()));
-    out.insert(out.end(), runs.begin(), runs.end());
-    return out;
-}
-
-// Leaves freed memory of `bytes` bytes full of 0xAB, where the next
-// picture of that size is likely to be given its pixels.
-void LitterFreedMemory(std::size_t bytes)
-{
-    std::vector<void*> blocks;
-    for (int i = 0; i < 32; ++i) {
-        blocks.push_back(std::malloc(bytes));
-        std::memset(blocks.back(), 0xAB, bytes);
-    }
-    for (void* block : blocks)
-        std::free(block);
 }
 
 // Run-length coded rows may leave pixels out: a jump, a line or the picture

@@ -8,6 +8,7 @@
 #include "standard_entries.h"
 #include "tones.h"
 
+#include "resources/archive_fixture.h"
 #include "support/temp_folder.h"
 #include "support/tool_run.h"
 
@@ -76,6 +77,24 @@ TEST_F(PictureImport, PngWithTransparencyAndAChosenSquare)
     const QImage right = Stored(StoredPicture(image, QRect(200, 50, 100, 100)));
     EXPECT_TRUE(Near(right.pixelColor(10, 10), Qt::red));
     EXPECT_TRUE(Near(right.pixelColor(500, 500), Qt::red));
+}
+
+// A bitmap whose run-length coded rows skip pixels: those are its colour 0
+// at every import, not whatever the memory held.
+TEST_F(PictureImport, PixelsABitmapLeavesOutAreItsFirstColour)
+{
+    using namespace sentara::testing;
+    const QRgb green = qRgb(0, 160, 0), red = qRgb(255, 0, 0);
+    // 2 red pixels at the bottom left, then the end of the picture.
+    WriteBytes(dir_ / "skips.bmp", RunLengthBitmap(64, 4, 1, {green, red}, {2, 1, 0, 1}));
+    LitterFreedMemory(64 * 4);
+    const QImage first = ReadImageFile(dir_ / "skips.bmp");
+    LitterFreedMemory(64 * 4);
+    EXPECT_EQ(ReadImageFile(dir_ / "skips.bmp"), first);
+    ASSERT_EQ(first.size(), QSize(64, 4));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(first.pixel(x, y), y == 3 && x < 2 ? red : green) << x << "," << y;
 }
 
 TEST_F(PictureImport, FileThatIsNoImageIsRefused)
