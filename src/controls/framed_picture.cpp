@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "resources/archive.h"
+#include "resources/picture_decoding.h"
 #include "resources/picture_error.h"
 
 #include <algorithm>
@@ -204,8 +205,10 @@ bool TMyImage::LoadFromFile(std::string_view name)
     if (!FileExists(std::filesystem::path(utf8)))
         return false;
     // A file that does not decode is reported like a missing one.
-    if (!picture_->LoadFromFile(utf8))
+    const QImage picture = ReadPictureFile(std::filesystem::path(utf8));
+    if (picture.isNull())
         return false;
+    picture_->SetPicture(picture);
     picture_->BringToFront();
     picture_->Show();
     return true;

@@ -279,4 +279,10 @@ QImage ReadIntoBlank(QImageReader& reader)
     return image;
 }
 
+QImage ReadPictureFile(const std::filesystem::path& file)
+{
+    QImageReader reader(QString::fromStdString(file.string()));
+    return ReadIntoBlank(reader);
+}
+
 } // namespace sentara

@@ -10,6 +10,7 @@
 class QImageReader;
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 
 namespace sentara {
@@ -54,5 +55,9 @@ QImage DecodeBitmap(std::span<const std::uint8_t> bytes);
 // stop early) are colour 0 at every read rather than whatever the memory
 // held. Null when the reader fails.
 QImage ReadIntoBlank(QImageReader& reader);
+
+// A picture file of any format Qt reads (BMP, JPEG, PNG, ...), through
+// ReadIntoBlank. Null when it cannot be read.
+QImage ReadPictureFile(const std::filesystem::path& file);
 
 } // namespace sentara

@@ -29,15 +29,6 @@ void TImage::SetPicture(const QImage& picture)
     update();
 }
 
-bool TImage::LoadFromFile(const std::string& utf8Path)
-{
-    QImage picture;
-    if (!picture.load(QString::fromStdString(utf8Path)))
-        return false;
-    SetPicture(picture);
-    return true;
-}
-
 void TImage::SetStretch(bool on) { stretch_ = on; update(); }
 void TImage::SetProportional(bool on) { proportional_ = on; update(); }
 void TImage::SetCenter(bool on) { center_ = on; update(); }

@@ -22,10 +22,6 @@ public:
     void SetPicture(const QImage& picture) override;
     const QImage& Picture() const { return picture_; }
     bool HasPicture() const { return !picture_.isNull(); }
-    // Loads a BMP/JPEG/PNG file (UTF-8 path); false leaves the picture as it
-    // was.
-    bool LoadFromFile(const std::string& utf8Path);
-
     // Stretch: the picture fills the control; with Proportional it keeps its
     // aspect ratio. Proportional alone shrinks pictures that do not fit.
     // Center: placed in the middle instead of at the top-left corner.

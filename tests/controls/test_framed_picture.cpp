@@ -386,6 +386,28 @@ TEST(MyImageFile, LoadFromFile)
     EXPECT_EQ(image.FrameShape()->BrushColor(), 0x000DBF58u);
 }
 
+// A bitmap file whose run-length coded rows skip pixels shows them in its
+// first colour, the same at every load.
+TEST(MyImageFile, PixelsABitmapFileLeavesOutAreItsFirstColour)
+{
+    TempFolder folder;
+    const QRgb green = qRgb(0, 160, 0), red = qRgb(255, 0, 0);
+    // 2 red pixels at the bottom left, then the end of the picture.
+    WriteBytes(folder / "luki.bmp", RunLengthBitmap(64, 4, 1, {green, red}, {2, 1, 0, 1}));
+    auto window = ParentWindow(1024, 768);
+    TMyImage image(window.get());
+    LitterFreedMemory(64 * 4);
+    ASSERT_TRUE(image.LoadFromFile((folder / "luki.bmp").string()));
+    const QImage first = image.Picture()->Picture();
+    LitterFreedMemory(64 * 4);
+    ASSERT_TRUE(image.LoadFromFile((folder / "luki.bmp").string()));
+    EXPECT_EQ(image.Picture()->Picture(), first);
+    ASSERT_EQ(first.size(), QSize(64, 4));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(first.pixel(x, y), y == 3 && x < 2 ? red : green) << x << "," << y;
+}
+
 TEST(MyImageClick, ClickSetsTheMarkAndInitClearsIt)
 {
     auto window = ParentWindow(1024, 768);

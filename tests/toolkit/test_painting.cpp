@@ -381,16 +381,6 @@ TEST(Painting, ImagePixelsAndClick)
     form.Hide();
 }
 
-TEST(Painting, ImageLoadFromMissingFileKeepsThePicture)
-{
-    TImage image;
-    QImage picture(3, 3, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    image.SetPicture(picture);
-    EXPECT_FALSE(image.LoadFromFile("/nonexistent/obrazek.jpg"));
-    EXPECT_TRUE(image.HasPicture());
-}
-
 
 // The darkest pixel of an image: the text (or the arrows) of a control drawn
 // on a light face.
