@@ -408,7 +408,7 @@ int RESDATFILE::LoadPicture(std::string_view name, PictureTarget& image, bool fr
     } else if (kind == kKindBitmap) {
         picture = DecodeBitmap(bytes);
     } else {
-        picture = QImage::fromData(QByteArrayView(content.data(), qsizetype(content.size())));
+        picture = DecodeAnyPicture(bytes);
     }
     if (picture.isNull())
         return 0;

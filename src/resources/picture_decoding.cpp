@@ -285,4 +285,14 @@ QImage ReadPictureFile(const std::filesystem::path& file)
     return ReadIntoBlank(reader);
 }
 
+QImage DecodeAnyPicture(std::span<const std::uint8_t> bytes)
+{
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                           static_cast<qsizetype>(bytes.size())));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return ReadIntoBlank(reader);
+}
+
 } // namespace sentara

@@ -56,8 +56,9 @@ QImage DecodeBitmap(std::span<const std::uint8_t> bytes);
 // held. Null when the reader fails.
 QImage ReadIntoBlank(QImageReader& reader);
 
-// A picture file of any format Qt reads (BMP, JPEG, PNG, ...), through
-// ReadIntoBlank. Null when it cannot be read.
+// A picture of any format Qt reads (BMP, JPEG, PNG, ...), from a file or
+// from bytes, through ReadIntoBlank. Null when it cannot be read.
 QImage ReadPictureFile(const std::filesystem::path& file);
+QImage DecodeAnyPicture(std::span<const std::uint8_t> bytes);
 
 } // namespace sentara

@@ -582,6 +582,23 @@ TEST_F(ArchivePictureTest, LoadPictureFromAFileByItsExtension)
     EXPECT_EQ(archive.readCount(), 0);
 }
 
+// A file of another extension goes to Qt's reader of whatever format it
+// holds; a run-length coded bitmap there shows its left-out pixels in its
+// first colour too.
+TEST_F(ArchivePictureTest, LoadPictureOfAnotherKindFillsLeftOutPixels)
+{
+    const QRgb green = qRgb(0, 160, 0);
+    WriteBytes(folder / "luki.png", RunLengthBitmap(64, 4, 1, {green, kBlue}, {2, 1, 0, 1}));
+    RESDATFILE archive(folder / "a.dat");
+    LitterFreedMemory(64 * 4);
+    ASSERT_EQ(archive.LoadPicture((folder / "luki.png").string(), holder, true), 1);
+    const QImage picture = holder.last();
+    ASSERT_EQ(picture.size(), QSize(64, 4));
+    EXPECT_EQ(picture.pixel(0, 3), kBlue);
+    EXPECT_EQ(picture.pixel(2, 3), green);
+    EXPECT_EQ(picture.pixel(63, 0), green);
+}
+
 // A picture that is not shown leaves an empty frame and one log line that
 // names it and says why, so missing pictures can be found in the log.
 class PictureLogTest : public sentara::testing::ProgramFolderTest {};

@@ -3,6 +3,7 @@
 #include "picture_crop_dialog.h"
 #include "picture_import.h"
 #include "recordings_panel.h"
+#include "resources/picture_decoding.h"
 #include "utf8_strings.h"
 
 #include <QFileDialog>
@@ -165,7 +166,7 @@ void ItemEditor::ShowPicture(const Item& item)
     if (bytes == nullptr && item.picture != pictureBeforeEdit_)
         bytes = project_->Entry(PictureEntryName(pictureBeforeEdit_));
     if (bytes != nullptr)
-        pixmap.loadFromData(bytes->data(), static_cast<uint>(bytes->size()));
+        pixmap = QPixmap::fromImage(DecodeAnyPicture(*bytes));
     if (pixmap.isNull()) {
         pictureView_->setPixmap(QPixmap());
         pictureView_->setText(QStringLiteral("brak obrazka"));
