@@ -31,7 +31,7 @@ public:
     ~ServerProbe() override;
 
     // Starts a probe of host:port; one still running is dropped first.
-    // Finished follows from the event loop, never from within Start.
+    // Finished follows once the outcome is known, within `timeout`.
     void Start(const QString& host, int port, std::chrono::milliseconds timeout);
     // Drops a running probe: no Finished for it.
     void Cancel();
