@@ -13,6 +13,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <csetjmp>
 #include <memory>
@@ -215,7 +216,8 @@ void CompleteColourTable(QImage& image)
 // picture, or one the reader would refuse as too large.
 QImage BlankPictureFor(QImageReader& reader)
 {
-    const QSize size = reader.size();
+    // A bitmap stored top down states its height as negative.
+    const QSize size(reader.size().width(), std::abs(reader.size().height()));
     const QImage::Format format = reader.imageFormat();
     if (size.isEmpty() || format == QImage::Format_Invalid)
         return {};

@@ -420,7 +420,7 @@ TEST(PictureDecodingTest, PixelsRunLengthRowsLeaveOutAreColourZero)
     constexpr int kBottom = kHeight - 1;
     const struct {
         const char* name;
-        int compression;
+        int compression;  // 1: 8 bits, 2: 4 bits; negative: top down
         Bytes runs;
         Points blue;
     } cases[] = {
@@ -432,10 +432,15 @@ TEST(PictureDecodingTest, PixelsRunLengthRowsLeaveOutAreColourZero)
         {"8 bits, the data runs out", 1, {2, 1, 0, 0, 1, 1}, {{0, kBottom}, {1, kBottom}, {0, kBottom - 1}}},
         // 3 pixels of colour 1 (two to a byte), the end.
         {"4 bits, ended early", 2, {3, 0x11, 0, 1}, {{0, kBottom}, {1, kBottom}, {2, kBottom}}},
+        // Stored top down (a negative height): the first row is the top one.
+        {"8 bits, top down, ended early", -1, {3, 1, 0, 1}, {{0, 0}, {1, 0}, {2, 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Bytes bytes = RunLengthBitmap(kWidth, kHeight, c.compression, colours, c.runs);
+        Bytes bytes = RunLengthBitmap(kWidth, kHeight, std::abs(c.compression), colours, c.runs);
+        if (c.compression < 0)  // the height at offset 22, made negative
+            for (int i = 0; i < 4; ++i)
+                bytes[22 + std::size_t(i)] = std::uint8_t(std::uint32_t(-kHeight) >> (8 * i));
         LitterFreedMemory(std::size_t(kWidth) * kHeight);
         const QImage decoded = DecodeBitmap(bytes);
         ASSERT_EQ(decoded.size(), QSize(kWidth, kHeight));
