@@ -13,9 +13,9 @@
 #include <QImageReader>
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
 #include <csetjmp>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -207,6 +207,14 @@ void CompleteColourTable(QImage& image)
     image.setColorTable(table);
 }
 
+// `buffer` reading `bytes` in place, without a copy.
+void OpenToRead(QBuffer& buffer, std::span<const std::uint8_t> bytes)
+{
+    buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                           static_cast<qsizetype>(bytes.size())));
+    buffer.open(QIODevice::ReadOnly);
+}
+
 // Compressed rows (RLE) may leave pixels out: a jump, a line or the picture
 // ended early, or the data running out. The bitmap reader leaves those
 // pixels as it found the memory, so the same bytes would show different
@@ -217,7 +225,8 @@ void CompleteColourTable(QImage& image)
 QImage BlankPictureFor(QImageReader& reader)
 {
     // A bitmap stored top down states its height as negative.
-    const QSize size(reader.size().width(), std::abs(reader.size().height()));
+    const QSize stated = reader.size();
+    const QSize size(stated.width(), std::abs(stated.height()));
     const QImage::Format format = reader.imageFormat();
     if (size.isEmpty() || format == QImage::Format_Invalid)
         return {};
@@ -258,11 +267,8 @@ QImage DecodeBitmap(std::span<const std::uint8_t> bytes)
     const auto end = BitmapPixelsEnd(bytes);
     if (end && *end > bytes.size())
         return {};
-    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<qsizetype>(bytes.size()));
     QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
+    OpenToRead(buffer, bytes);
     // Only the BMP decoder: data in another format is rejected, as a
     // bitmap picture would reject it.
     QImageReader reader(&buffer, "BMP");
@@ -290,9 +296,7 @@ QImage ReadPictureFile(const std::filesystem::path& file)
 QImage DecodeAnyPicture(std::span<const std::uint8_t> bytes)
 {
     QBuffer buffer;
-    buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                           static_cast<qsizetype>(bytes.size())));
-    buffer.open(QIODevice::ReadOnly);
+    OpenToRead(buffer, bytes);
     QImageReader reader(&buffer);
     return ReadIntoBlank(reader);
 }

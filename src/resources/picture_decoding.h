@@ -7,11 +7,11 @@
 #include <QImage>
 #include <QSize>
 
-class QImageReader;
-
 #include <cstdint>
 #include <filesystem>
 #include <span>
+
+class QImageReader;
 
 namespace sentara {
 
