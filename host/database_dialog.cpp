@@ -2,6 +2,7 @@
 
 #include "database_choice.h"
 #include "database_error.h"
+#include "server_wait.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -358,8 +359,7 @@ void DatabaseDialog::WaitForServer(Waiting what, const DatabaseLocation& locatio
     probed_ = location;
     ShowOutcome(true, tr("Łączenie z serwerem %1…").arg(location.display()));
     SetWaiting(what);
-    // Port 0 is the client library's default.
-    probe_.Start(location.host, location.port > 0 ? location.port : 5432, answerTimeout_);
+    probe_.Start(location.host, ServerPort(location), answerTimeout_);
 }
 
 void DatabaseDialog::ServerAnswered(ServerProbe::Outcome outcome, const QString& reason)
@@ -372,15 +372,7 @@ void DatabaseDialog::ServerAnswered(ServerProbe::Outcome outcome, const QString&
     // now answers at once too, in its own words; where nothing answered, it
     // would only wait again.
     if (outcome == ServerProbe::Outcome::NotFound || outcome == ServerProbe::Outcome::Silent) {
-        const QString why = outcome == ServerProbe::Outcome::NotFound
-                                ? reason
-                                : tr("serwer nie odpowiedział w ciągu %1 s")
-                                      .arg(std::chrono::duration<double>(answerTimeout_).count());
-        // Worded as the store words a connection that failed.
-        const QString text =
-            tr("Nie można otworzyć bazy %1: %2")
-                .arg(probed_.display(),
-                     ExplainError(QSqlError(QString(), why, QSqlError::ConnectionError), probed_));
+        const QString text = NoServerText(probed_, outcome, reason, answerTimeout_);
         ShowOutcome(false, what == Waiting::Use ? Unusable(text) : text);
         emit Settled(false);
         return;

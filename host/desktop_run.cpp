@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "module_catalog.h"
 #include "rescue_files.h"
+#include "server_wait.h"
 #include "results_relay.h"
 #include "training_store.h"
 
@@ -32,7 +33,9 @@ int RunDesktop(QApplication& application, const CommandLine& line, const QString
     const StartDatabase start = ChooseStartDatabase(line.databasePath, DatabaseChoicePath(), DefaultDatabasePath());
     QString error = start.error;
     std::unique_ptr<TrainingStore> store;
-    if (start.ok())
+    // A server is asked from the event loop first, so that one that does
+    // not answer shows a window that says so instead of nothing at all.
+    if (start.ok() && WaitForServerAtStart(start.location, error))
         store = OpenDatabase(start.location, error);
     if (store == nullptr)
         store = AskForAnotherDatabase(start.location, error, DefaultDatabasePath(), DatabaseChoicePath());

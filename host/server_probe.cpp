@@ -1,8 +1,25 @@
 #include "server_probe.h"
 
 #include <QTcpSocket>
+#include <QtEndian>
+
+#include <array>
 
 namespace sentara::host {
+namespace {
+
+// The protocol's request to talk over TLS: its length (8) and its code,
+// both 32-bit big-endian. The server answers 'S' or 'N' (a very old one an
+// error message) before anything else.
+std::array<char, 8> EncryptionQuestion()
+{
+    std::array<char, 8> bytes{};
+    qToBigEndian<quint32>(8, bytes.data());
+    qToBigEndian<quint32>(80877103, bytes.data() + 4);
+    return bytes;
+}
+
+} // namespace
 
 ServerProbe::ServerProbe(QObject* parent) : QObject(parent)
 {
@@ -19,7 +36,8 @@ void ServerProbe::Start(const QString& host, int port, std::chrono::milliseconds
 {
     Cancel();
     socket_ = new QTcpSocket(this);
-    connect(socket_, &QTcpSocket::connected, this, [this] { Finish(Outcome::Answered); });
+    connect(socket_, &QTcpSocket::connected, this, &ServerProbe::Ask);
+    connect(socket_, &QTcpSocket::readyRead, this, [this] { Finish(Outcome::Answered); });
     connect(socket_, &QTcpSocket::errorOccurred, this, &ServerProbe::Failed);
     deadline_.start(timeout);
     socket_->connectToHost(host, static_cast<quint16>(port));
@@ -35,6 +53,12 @@ void ServerProbe::Cancel()
     socket_->abort();
     socket_->deleteLater();
     socket_ = nullptr;
+}
+
+void ServerProbe::Ask()
+{
+    const std::array<char, 8> question = EncryptionQuestion();
+    socket_->write(question.data(), static_cast<qint64>(question.size()));
 }
 
 void ServerProbe::Failed(QAbstractSocket::SocketError error)

@@ -1,9 +1,13 @@
-// Whether a database server can be reached at all, found out from the event
-// loop. The client library's own connection attempt blocks: an address that
-// drops packets (a server switched off, a wrong network) keeps the window
-// frozen for the whole connection timeout. A TCP connection to the same
-// address, made by the event loop, finds that out within the same time
-// while the window keeps painting and its Cancel button works.
+// Whether a PostgreSQL server answers at an address, found out from the
+// event loop. The client library's own connection attempt blocks: an
+// address that drops packets (a server switched off, a wrong network), or
+// a program there that takes the connection and never answers, keeps the
+// window frozen for the whole connection timeout. The probe makes the same
+// first step from the event loop, so the window keeps painting and its
+// Cancel button works: it connects and asks, as the client library first
+// does, whether the server speaks encryption. A server answers that one
+// question with a single byte before it knows who asks; the probe then
+// hangs up.
 #pragma once
 
 #include <QAbstractSocket>
@@ -21,10 +25,10 @@ class ServerProbe : public QObject {
     Q_OBJECT
 public:
     enum class Outcome {
-        Answered,     // something accepts connections there
-        Unreachable,  // the address said no at once (refused, no route): the client library says why
+        Answered,     // something took the connection and answered the question
+        Unreachable,  // the address said no (refused, no route, hung up): the client library says why
         NotFound,     // the name is not known in the network
-        Silent,       // nothing answered within the time allowed
+        Silent,       // no connection, or no answer, within the time allowed
     };
 
     explicit ServerProbe(QObject* parent = nullptr);
@@ -43,6 +47,7 @@ signals:
 
 private:
     void Finish(Outcome outcome, const QString& reason = {});
+    void Ask();
     void Failed(QAbstractSocket::SocketError error);
 
     QTcpSocket* socket_ = nullptr;

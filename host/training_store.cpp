@@ -263,10 +263,12 @@ bool TrainingStore::OpenConnection()
         db.setUserName(location_.user);
         db.setDatabaseName(location_.database);
         // A server that went away is noticed within about a minute instead
-        // of the system's two hours; the password comes from PGPASSFILE or
-        // ~/.pgpass through the client library.
+        // of the system's two hours when the connection is idle, and within
+        // 30 s instead of a quarter of an hour when a training is being
+        // written to it; the password comes from PGPASSFILE or ~/.pgpass
+        // through the client library.
         db.setConnectOptions(QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=30;"
-                                            "keepalives_interval=10;keepalives_count=3")
+                                            "keepalives_interval=10;keepalives_count=3;tcp_user_timeout=30000")
                                  .arg(kConnectTimeoutSeconds));
     }
     if (!db.open())

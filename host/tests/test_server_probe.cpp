@@ -7,6 +7,7 @@
 
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <chrono>
 #include <functional>
@@ -17,19 +18,54 @@ namespace {
 using namespace std::chrono_literals;
 using Outcome = ServerProbe::Outcome;
 
+// A loopback server that takes connections and treats what it is sent in
+// one of the ways a program at a database address may.
+class LoopbackServer {
+public:
+    enum class Manner { AnswersTheQuestion, SaysNothing, HangsUp };
+
+    explicit LoopbackServer(Manner manner)
+    {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+        QObject::connect(&server_, &QTcpServer::newConnection, [this, manner] {
+            while (QTcpSocket* client = server_.nextPendingConnection()) {
+                if (manner == Manner::HangsUp) {
+                    client->close();
+                    continue;
+                }
+                QObject::connect(client, &QTcpSocket::readyRead, [this, client, manner] {
+                    heard_ += client->readAll();
+                    if (manner == Manner::AnswersTheQuestion && heard_.size() >= 8)
+                        client->write("N");
+                });
+            }
+        });
+    }
+    int port() const { return server_.serverPort(); }
+    const QByteArray& heard() const { return heard_; }
+
+private:
+    QTcpServer server_;
+    QByteArray heard_;
+};
+
 TEST(ServerProbe, EachKindOfAddressComesToItsOutcome)
 {
-    QTcpServer listening;
-    ASSERT_TRUE(listening.listen(QHostAddress::LocalHost));
+    using Manner = LoopbackServer::Manner;
+    LoopbackServer database(Manner::AnswersTheQuestion);
+    LoopbackServer mute(Manner::SaysNothing);
+    LoopbackServer hangingUp(Manner::HangsUp);
     const testing::SilentPort silent;
     const struct {
         const char* what;
         std::function<int()> port;
         Outcome expected;
     } cases[] = {
-        {"a server that listens", [&] { return static_cast<int>(listening.serverPort()); }, Outcome::Answered},
+        {"a server that answers", [&] { return database.port(); }, Outcome::Answered},
+        {"a server that takes the connection and says nothing", [&] { return mute.port(); }, Outcome::Silent},
+        {"a server that hangs up at once", [&] { return hangingUp.port(); }, Outcome::Unreachable},
         {"a port where nothing listens", [] { return testing::RefusingPort(); }, Outcome::Unreachable},
-        {"a port that says nothing", [&] { return silent.port(); }, Outcome::Silent},
+        {"a port that takes no connection", [&] { return silent.port(); }, Outcome::Silent},
     };
     for (const auto& c : cases) {
         ServerProbe probe;
@@ -41,6 +77,10 @@ TEST(ServerProbe, EachKindOfAddressComesToItsOutcome)
         EXPECT_FALSE(probe.running()) << c.what;
         EXPECT_FALSE(finished.wait(400)) << c.what << ": a second outcome";
     }
+    // The question is the protocol's request for encryption, as the client
+    // library itself sends it first.
+    EXPECT_EQ(database.heard(), QByteArray::fromHex("0000000804d2162f"));
+    EXPECT_EQ(mute.heard(), QByteArray::fromHex("0000000804d2162f"));
 }
 
 // A probe cancelled, or started again before its answer came, reports
