@@ -40,11 +40,15 @@ void ServerProbe::Start(const QString& host, int port, std::chrono::milliseconds
     connect(socket_, &QTcpSocket::readyRead, this, [this] { Finish(Outcome::Answered); });
     connect(socket_, &QTcpSocket::errorOccurred, this, &ServerProbe::Failed);
     deadline_.start(timeout);
+    starting_ = true;
     socket_->connectToHost(host, static_cast<quint16>(port));
+    starting_ = false;
 }
 
 void ServerProbe::Cancel()
 {
+    pending_ = false;
+    ++dropped_;
     deadline_.stop();
     if (socket_ == nullptr)
         return;
@@ -74,7 +78,21 @@ void ServerProbe::Failed(QAbstractSocket::SocketError error)
 void ServerProbe::Finish(Outcome outcome, const QString& reason)
 {
     Cancel();
-    emit Finished(outcome, reason);
+    if (!starting_) {
+        emit Finished(outcome, reason);
+        return;
+    }
+    // The system refused inside connectToHost (a broadcast address, no
+    // route): the caller, still inside Start, hears of it from the event
+    // loop like of every other outcome. A Cancel or Start before then
+    // drops it.
+    pending_ = true;
+    QTimer::singleShot(0, this, [this, outcome, reason, attempt = dropped_] {
+        if (!pending_ || attempt != dropped_)
+            return;
+        pending_ = false;
+        emit Finished(outcome, reason);
+    });
 }
 
 } // namespace sentara::host

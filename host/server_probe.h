@@ -35,11 +35,14 @@ public:
     ~ServerProbe() override;
 
     // Starts a probe of host:port; one still running is dropped first.
-    // Finished follows once the outcome is known, within `timeout`.
+    // Finished follows from the event loop once the outcome is known,
+    // within `timeout`; never from inside Start, also when the system
+    // refuses the address at once.
     void Start(const QString& host, int port, std::chrono::milliseconds timeout);
     // Drops a running probe: no Finished for it.
     void Cancel();
-    bool running() const { return socket_ != nullptr; }
+    // True from Start until Finished or Cancel.
+    bool running() const { return socket_ != nullptr || pending_; }
 
 signals:
     // `reason`: the network's words for NotFound, empty otherwise.
@@ -52,6 +55,12 @@ private:
 
     QTcpSocket* socket_ = nullptr;
     QTimer deadline_;
+    bool starting_ = false;
+    // An outcome known inside Start, waiting for the event loop, and the
+    // count of probes dropped, which tells a waiting outcome from a later
+    // probe's.
+    bool pending_ = false;
+    quint64 dropped_ = 0;
 };
 
 } // namespace sentara::host

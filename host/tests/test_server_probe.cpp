@@ -18,6 +18,9 @@ namespace {
 using namespace std::chrono_literals;
 using Outcome = ServerProbe::Outcome;
 
+// An address the system refuses to connect to without trying.
+constexpr const char* kBroadcast = "255.255.255.255";
+
 // A loopback server that takes connections and treats what it is sent in
 // one of the ways a program at a database address may.
 class LoopbackServer {
@@ -60,17 +63,21 @@ TEST(ServerProbe, EachKindOfAddressComesToItsOutcome)
         const char* what;
         std::function<int()> port;
         Outcome expected;
+        const char* host = "127.0.0.1";
     } cases[] = {
         {"a server that answers", [&] { return database.port(); }, Outcome::Answered},
         {"a server that takes the connection and says nothing", [&] { return mute.port(); }, Outcome::Silent},
         {"a server that hangs up at once", [&] { return hangingUp.port(); }, Outcome::Unreachable},
         {"a port where nothing listens", [] { return testing::RefusingPort(); }, Outcome::Unreachable},
         {"a port that takes no connection", [&] { return silent.port(); }, Outcome::Silent},
+        {"a broadcast address, which the system refuses at once", [] { return 5432; }, Outcome::Unreachable,
+         kBroadcast},
     };
     for (const auto& c : cases) {
         ServerProbe probe;
         QSignalSpy finished(&probe, &ServerProbe::Finished);
-        probe.Start(QStringLiteral("127.0.0.1"), c.port(), 300ms);
+        probe.Start(QString::fromLatin1(c.host), c.port(), 300ms);
+        EXPECT_TRUE(finished.isEmpty()) << c.what << ": an outcome from inside Start";
         EXPECT_TRUE(probe.running()) << c.what;
         ASSERT_TRUE(finished.wait(5000)) << c.what;
         EXPECT_EQ(finished.first().first().value<Outcome>(), c.expected) << c.what;
@@ -99,6 +106,18 @@ TEST(ServerProbe, ADroppedProbeReportsNothing)
     probe.Start(QStringLiteral("127.0.0.1"), testing::RefusingPort(), 5000ms);
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_EQ(finished.first().first().value<Outcome>(), Outcome::Unreachable);
+    EXPECT_FALSE(finished.wait(500));
+
+    // An outcome the system gave at once waits for the event loop, and is
+    // dropped with its probe like any other.
+    finished.clear();
+    probe.Start(QString::fromLatin1(kBroadcast), 5432, 5000ms);
+    probe.Cancel();
+    EXPECT_FALSE(finished.wait(300));
+    probe.Start(QString::fromLatin1(kBroadcast), 5432, 5000ms);
+    probe.Start(QStringLiteral("127.0.0.1"), silent.port(), 200ms);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(finished.first().first().value<Outcome>(), Outcome::Silent);
     EXPECT_FALSE(finished.wait(500));
 }
 

@@ -33,6 +33,13 @@ DatabaseLocation Server(int port)
     return location;
 }
 
+DatabaseLocation Broadcast()
+{
+    DatabaseLocation location = Server(5432);
+    location.host = QStringLiteral("255.255.255.255");
+    return location;
+}
+
 // The waiting window while it is up, or null.
 QProgressDialog* WaitingWindow()
 {
@@ -73,6 +80,8 @@ TEST(WaitForServerAtStart, ServersThatAnswerOrRefuseGoOnWithoutAWindow)
         {"a server that answers", Server(answering.port())},
         // The client library says at once why, in its own words.
         {"a port where nothing listens", Server(testing::RefusingPort())},
+        // The system refuses at once, before the probe could wait.
+        {"a broadcast address", Broadcast()},
     };
     for (const auto& c : cases) {
         bool windowSeen = false;
