@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+#include <string_view>
+
 
 namespace sentara {
 namespace {
@@ -20,11 +22,14 @@ using namespace sentara::literals;
 using namespace sentara::testing;
 namespace fs = std::filesystem;
 
+// One level with one item: a material with nothing to report.
+constexpr const char* kMaterial = "POZIOM 1\nPOJEDYNCZE 1 kot\n1. Spi kot.\n";
+
 class CliArchiveTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WriteBytes(source / "orv_Sentaraekst.txt", BytesOf("POZIOM 1\n"));
+        WriteBytes(source / "orv_Sentaraekst.txt", BytesOf(kMaterial));
         WriteBytes(source / "fot" / "Żółw.JPG", JpegBytes(8, 8, 0xFF00FF00));
         WriteBytes(source / "wav" / "Ąę ŁŚ źż.wav", WaveBytes(0.01));
         WriteBytes(source / "std" / "_głośnik.bmp", BitmapBytes(2, 2, 0xFF0000FF));
@@ -45,7 +50,7 @@ TEST_F(CliArchiveTest, PackListExtractRoundTrip)
     ASSERT_EQ(list.status, 0) << list.err;
     EXPECT_EQ(list.out,
               "0 2 " + std::to_string(JpegBytes(8, 8, 0xFF00FF00).size()) + " fot\\żółw.jpg\n"
-              "1 1 9 orv_sentaraekst.txt\n"
+              "1 1 " + std::to_string(std::string_view(kMaterial).size()) + " orv_sentaraekst.txt\n"
               "2 4 " + std::to_string(BitmapBytes(2, 2, 0xFF0000FF).size()) + " std\\_głośnik.bmp\n"
               "3 255 0 std\\puste\n"
               "4 3 " + std::to_string(WaveBytes(0.01).size()) + " wav\\ąę łś źż.wav\n");
@@ -85,7 +90,7 @@ TEST_F(CliArchiveTest, PackListExtractRoundTrip)
     const ToolRun toFile = Tool({"extract", Archive(), "orv_Sentaraekst.txt", "-o", (work / "m.txt").string()});
     ASSERT_EQ(toFile.status, 0) << toFile.err;
     EXPECT_EQ(toFile.out, "");
-    EXPECT_EQ(ReadBytes(work / "m.txt"), BytesOf("POZIOM 1\n"));
+    EXPECT_EQ(ReadBytes(work / "m.txt"), BytesOf(kMaterial));
 }
 
 TEST_F(CliArchiveTest, MissingEntryExitsWithOne)

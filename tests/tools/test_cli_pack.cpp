@@ -153,11 +153,22 @@ TEST_F(CliPackTest, MaterialMistakesAreReportedWithTheirLines)
 {
     Material("POZIOM 1\nCWICZENIE 2 pies\n1. W budzie mieszka pies.\nPOJEDYNCZE 1 kot\n1. Śpi kot.\n");
     const ToolRun run = RunSentara({"pack", Source(), Out()});
-    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("sentara: pack: material.txt line 4: error: this POJEDYNCZE line is read as "
                            "sentence 2 of the CWICZENIE 2 on line 2"),
               std::string::npos)
         << run.err;
+    EXPECT_NE(run.err.find("sentara: pack: the material has 1 error (above)"), std::string::npos) << run.err;
+    // Written all the same: the therapist may want to try it.
+    EXPECT_EQ(run.out, "packed 1 entry into " + Out() + "\n");
+    EXPECT_TRUE(fs::exists(Out()));
+
+    // Warnings alone leave 0.
+    Material("POZIOM 1\nPOJEDYNCZE 1 kot\n1. Śpi kot.\nPojedyncze 1 x\n");
+    const ToolRun warned = RunSentara({"pack", Source(), Out()});
+    EXPECT_EQ(warned.status, 0) << warned.err;
+    EXPECT_NE(warned.err.find(": warning: "), std::string::npos) << warned.err;
+    EXPECT_EQ(warned.err.find("the material has"), std::string::npos) << warned.err;
 
     WriteBytes(work / "src" / "orv_Sentaraekst.txt", BytesOf("POZIOM 1\n"));
     const ToolRun both = RunSentara({"pack", Source(), Out()});

@@ -37,12 +37,17 @@ std::string PrepareMaterial(std::vector<ArchiveEntry>& entries, const fs::path& 
     }
 }
 
-void ReportMaterial(const std::string& cp1250, bool converted)
+// Returns the number of errors among the findings.
+std::size_t ReportMaterial(const std::string& cp1250, bool converted)
 {
     const std::string file = converted ? pack::kUtf8MaterialEntry : std::string(kMaterialEntry);
-    for (const MaterialFinding& finding : CheckMaterial(cp1250))
+    std::size_t errors = 0;
+    for (const MaterialFinding& finding : CheckMaterial(cp1250)) {
         Warn(file + (finding.line > 0 ? " line " + std::to_string(finding.line) : std::string()) + ": " +
              SeverityName(finding.severity) + ": " + finding.message);
+        errors += finding.severity == MaterialFinding::Severity::Error ? 1 : 0;
+    }
+    return errors;
 }
 
 } // namespace
@@ -65,13 +70,14 @@ std::vector<ArchiveEntry> CollectFolder(const fs::path& source, const fs::path& 
     }
 }
 
-std::size_t PackFolder(const fs::path& source, const fs::path& output, const PackOptions& options)
+PackResult PackFolder(const fs::path& source, const fs::path& output, const PackOptions& options)
 {
     std::vector<ArchiveEntry> entries = CollectFolder(source, output);
     bool converted = false;
     const std::string material = PrepareMaterial(entries, source, converted);
+    PackResult result;
     if (!material.empty() || HasEntry(entries, kMaterialEntry))
-        ReportMaterial(material, converted);
+        result.materialErrors = ReportMaterial(material, converted);
     else if (!options.speak)
         Warn("the folder holds no material (" + std::string(pack::kUtf8MaterialEntry) + " in UTF-8, or " +
              std::string(kMaterialEntry) + " in Windows-1250); the module cannot train with this pack");
@@ -93,7 +99,8 @@ std::size_t PackFolder(const fs::path& source, const fs::path& output, const Pac
     } catch (const ArchiveWriteError& error) {
         throw CliError(error.what());
     }
-    return entries.size();
+    result.entries = entries.size();
+    return result;
 }
 
 } // namespace sentara::cli

@@ -23,14 +23,19 @@ struct PackOptions {
 // file cannot be read.
 std::vector<ArchiveEntry> CollectFolder(const std::filesystem::path& source, const std::filesystem::path& exclude);
 
+struct PackResult {
+    std::size_t entries = 0;         // written into the archive
+    std::size_t materialErrors = 0;  // findings of severity error in the material
+};
+
 // Collects `source`, puts its material in the module's form, reports on
 // standard error what in the material a training would read otherwise than
-// meant, and writes the archive `output` (whole or not at all). Whether
-// `output` can be written is found out before anything is spoken. Returns
-// the number of entries written. CliError when the folder cannot be read,
-// the material cannot be converted (its line and column named), speaking
-// fails, or the archive cannot be written.
-std::size_t PackFolder(const std::filesystem::path& source, const std::filesystem::path& output,
+// meant, and writes the archive `output` (whole or not at all), also when
+// the material has errors: the therapist may want to try it. Whether
+// `output` can be written is found out before anything is spoken. CliError
+// when the folder cannot be read, the material cannot be converted (its
+// line and column named), speaking fails, or the archive cannot be written.
+PackResult PackFolder(const std::filesystem::path& source, const std::filesystem::path& output,
                        const PackOptions& options);
 
 } // namespace sentara::cli
