@@ -1,6 +1,8 @@
 // orvalis-host-shots OUTDIR [--modules DIR]: pictures of the host's window
 // at 1366x768 with sample patients, for looking at the layout without a
-// display. Writes main.png (settings), history.png, chart.png, trash.png,
+// display. Writes main.png (settings), history.png, chart.png, material.png
+// (the material editor with the pack beside the program), material-item.png
+// (one of its items), trash.png,
 // keys.png, import.png (the pack beside the program), import-missing.png (a
 // pack that lacks its pictures and recordings) and report.pdf of the first
 // patient.
@@ -21,9 +23,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -60,6 +64,15 @@ bool Save(QWidget* widget, const QString& path)
     const bool ok = widget->grab().save(path, "PNG");
     std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "cannot write", path.toLocal8Bit().constData());
     return ok;
+}
+
+// The material editor with the pack beside the program open, as its
+// "Otwórz paczkę w użyciu" opens it.
+void OpenPackInUse(QWidget& window)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Otwórz paczkę w użyciu"))
+            button->click();
 }
 
 } // namespace
@@ -125,6 +138,7 @@ int main(int argc, char** argv)
             {QStringLiteral("Ustawienia"), "main.png"},
             {QStringLiteral("Historia"), "history.png"},
             {QStringLiteral("Postęp"), "chart.png"},
+            {QStringLiteral("Materiał"), "material.png"},
             {QStringLiteral("Kosz"), "trash.png"},
         };
         for (const auto& [title, file] : pages) {
@@ -132,7 +146,16 @@ int main(int argc, char** argv)
                 if (tabs->tabText(tab) == title)
                     tabs->setCurrentIndex(tab);
             }
+            if (title == QStringLiteral("Materiał"))
+                OpenPackInUse(window);
             failures += Save(&window, outDir.filePath(QLatin1String(file))) ? 0 : 1;
+        }
+        // An item of the material open in the editor.
+        if (auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("materialTree"));
+            tree != nullptr && tree->topLevelItemCount() > 0 && tree->topLevelItem(0)->childCount() > 0) {
+            tabs->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("materialTab")));
+            tree->setCurrentItem(tree->topLevelItem(0)->child(4));
+            failures += Save(&window, outDir.filePath(QStringLiteral("material-item.png"))) ? 0 : 1;
         }
 
         // The report of the patient shown, as "Raport PDF…" writes it.

@@ -88,7 +88,9 @@ MaterialTab::MaterialTab(fs::path packInUse, QWidget* parent)
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
     splitter->setStretchFactor(2, 2);
-    splitter->setSizes({310, 720, 250});
+    // Level names and sentences want the room more than the findings,
+    // which wrap.
+    splitter->setSizes({360, 640, 230});
     layout->addWidget(splitter, 1);
 
     progress_->setObjectName(QStringLiteral("saveProgress"));
@@ -358,6 +360,9 @@ void MaterialTab::RefreshTree()
                                  .arg(U(level.keyword), U(level.words))
                                  .arg(level.items.size())
                                  .arg(doc.GapInside(p) ? QStringLiteral(", luka w środku") : QString()));
+            // The tree is narrower than most sentences: the whole text shows
+            // where it is cut.
+            node->setToolTip(0, node->text(0));
             node->setData(0, kLevelRole, p);
             node->setData(0, kItemRole, -1);
             if (p == level_ && item_ < 0)
@@ -369,6 +374,7 @@ void MaterialTab::RefreshTree()
                                       : ShownSentence(item.sentences.front(), doc.GapInside(p));
                 leaf->setText(0, QStringLiteral("%1 — %2").arg(U(item.broken() ? std::string("?") : item.picture),
                                                                first));
+                leaf->setToolTip(0, leaf->text(0));
                 leaf->setData(0, kLevelRole, p);
                 leaf->setData(0, kItemRole, k);
                 if (p == level_ && k == item_)

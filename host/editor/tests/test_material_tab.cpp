@@ -153,6 +153,10 @@ TEST_F(TabTest, FindingJumpsToItsItem)
     EXPECT_EQ(Find<QTreeWidget>("materialTree")->currentItem()->parent()->indexOfChild(
                   Find<QTreeWidget>("materialTree")->currentItem()),
               0);
+    // Every line of the tree carries its whole text, for where it is cut.
+    const QTreeWidgetItem* level = Find<QTreeWidget>("materialTree")->topLevelItem(1);
+    EXPECT_EQ(level->toolTip(0), level->text(0));
+    EXPECT_EQ(level->child(0)->toolTip(0), QStringLiteral("pies — Pies je [kość]."));
     SaveShot(tab_, "material_tab_findings");
     // A missing recording selects its row.
     for (int r = 0; r < findings->count(); ++r)
