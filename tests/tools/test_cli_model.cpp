@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 
 #include <fstream>
 #include <iterator>
@@ -160,6 +162,15 @@ TEST(CliHints, TextGivesOneLinePerWord)
               "syllable hint \"ma\"\n"
               "dżem: cleaned \"dżem\", closing \".\", first letter \"dż\", first syllable \"DŻEM\", "
               "syllable hint \"dż\"\n");
+}
+
+TEST(CliHints, AWordWithControlCharactersStaysOneLine)
+{
+    const ToolRun run = RunTool({"hints", "kot\n\x1b[2J"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("kot\\n\\x1b[2J: cleaned \"")) << run.out;
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
 }
 
 TEST(CliHints, NoWordOrAWordOutsideTheCodePageExitsWithTwo)

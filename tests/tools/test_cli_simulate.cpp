@@ -199,6 +199,19 @@ TEST_F(CliSimulateTest, TextOutputHasALinePerTaskAndTheTotals)
     EXPECT_TRUE(lines[5].starts_with("props: Sentara")) << lines[5];
 }
 
+// A picture name from the archive cannot start a line of its own or reach
+// the terminal as a command.
+TEST(CliSimulate, NamesFromTheArchiveStayOnTheirLine)
+{
+    const ArchiveFile archive(std::vector<FixtureEntry>{
+        {"orv_Sentaraekst.txt", std::string("POZIOM 1\nPOJEDYNCZE 1 k\x1b[2J\rot\nTo jest kot\n")}});
+    const ToolRun run = RunTool({"simulate", archive.path().string(), "--answers", "c"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\r'), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" v:\\k\\x1b[2J"), std::string::npos) << run.out;
+}
+
 TEST_F(CliSimulateTest, BadArgumentsAreRefusedWithExitStatusTwo)
 {
     const fs::path missing = fs::temp_directory_path() / ("sentara-sim-missing-" + std::to_string(getpid()) + ".dat");

@@ -32,11 +32,14 @@ std::string JsonWord(const WordHints& h)
         + ",\"syllableHint\":" + JsonString(Utf8(h.syllableHint)) + "}";
 }
 
+// Control characters a word was given with are written out, so that one
+// word stays one line.
 std::string TextWord(const WordHints& h)
 {
-    return h.word + ": cleaned \"" + Utf8(h.split.cleaned) + "\", closing \"" + Utf8(h.split.closing)
-        + "\", first letter \"" + Utf8(h.firstLetter) + "\", first syllable \"" + Utf8(h.firstSyllable)
-        + "\", syllable hint \"" + Utf8(h.syllableHint) + "\"\n";
+    const auto shown = [](const std::string& cp1250) { return Escaped(Utf8(cp1250)); };
+    return Escaped(h.word) + ": cleaned \"" + shown(h.split.cleaned) + "\", closing \"" + shown(h.split.closing)
+        + "\", first letter \"" + shown(h.firstLetter) + "\", first syllable \"" + shown(h.firstSyllable)
+        + "\", syllable hint \"" + shown(h.syllableHint) + "\"\n";
 }
 
 int Run(const std::vector<std::string>& arguments)

@@ -57,7 +57,7 @@ std::string Text(const std::vector<CPoziom<CCwSentara>>& levels, const std::vect
     }
     out += "total: " + Counted(levels.size(), "level") + ", " + Counted(total, "item") + "\n";
     for (const std::string& message : log)
-        out += "log: " + Utf8(message) + "\n";
+        out += "log: " + Escaped(Utf8(message)) + "\n";
     return out;
 }
 

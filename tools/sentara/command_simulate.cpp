@@ -268,6 +268,8 @@ std::string Json(const Outcome& outcome)
     return out + "]}\n";
 }
 
+// Names and messages from the archive are written out escaped: one task,
+// one line.
 std::string Text(const Outcome& outcome)
 {
     std::string out;
@@ -276,7 +278,7 @@ std::string Text(const Outcome& outcome)
         out += "task " + NumberText(i + 1) + ": level " + NumberText(t.level) + " position "
             + NumberText(t.position) + " item " + NumberText(t.item) + " sentences " + NumberText(t.sentences)
             + " answer " + t.answer + (t.mark ? std::string(" after mark ") + t.mark : std::string()) + " "
-            + Utf8(t.picture) + "\n";
+            + Escaped(Utf8(t.picture)) + "\n";
     }
     const TRN_RESULTS& totals = outcome.totals;
     out += "end: " + std::string(outcome.answersUsed ? "answers used" : "no next task")
@@ -288,9 +290,9 @@ std::string Text(const Outcome& outcome)
         + NumberText(totals.MaxReaction) + " avg " + NumberText(totals.AvgReaction) + " s; work time "
         + NumberText(static_cast<long long>(std::llround(totals.WorkTime / kOneSecond))) + " s; percent "
         + NumberText(totals.Percent) + "\n";
-    out += "props: " + Utf8(outcome.props) + "\n";
+    out += "props: " + Escaped(Utf8(outcome.props)) + "\n";
     for (const std::string& message : outcome.log)
-        out += "log: " + Utf8(message) + "\n";
+        out += "log: " + Escaped(Utf8(message)) + "\n";
     return out;
 }
 
