@@ -214,7 +214,10 @@ QWidget* MaterialTab::BuildFindings()
             itemEditor_->recordings()->SelectForm(finding.sentence, static_cast<RecordingForm>(finding.form));
     });
     connect(findings_, &QListWidget::itemClicked, findings_, &QListWidget::itemActivated);
-    removeUnused_ = new QPushButton(QStringLiteral("Usuń nieużywane obrazki i nagrania"));
+    // A short caption: the button's width is the narrowest the pane can be,
+    // and the levels tree beside it wants the room.
+    removeUnused_ = new QPushButton(QStringLiteral("Usuń nieużywane…"));
+    removeUnused_->setToolTip(QStringLiteral("Usuń nieużywane obrazki i nagrania"));
     removeUnused_->setObjectName(QStringLiteral("removeUnused"));
     removeUnused_->setEnabled(false);
     connect(removeUnused_, &QPushButton::clicked, this, [this] { RemoveUnused(); });
