@@ -146,7 +146,13 @@ void MainWindow::BuildTabs()
         TryMaterial(this, catalog_, store_, patients_->current(), places_.rescueFolder, pack);
         RefreshHistory();
     });
-    tabs_->addTab(material, tr("Materiał"));
+    // The editor needs more room than a small screen has; there it scrolls
+    // instead of making the whole window wider than the screen.
+    auto* materialScroll = new QScrollArea;
+    materialScroll->setWidget(material);
+    materialScroll->setWidgetResizable(true);
+    materialScroll->setFrameShape(QFrame::NoFrame);
+    tabs_->addTab(materialScroll, tr("Materiał"));
     tabs_->addTab(trash_, tr("Kosz"));
 }
 

@@ -2,7 +2,7 @@
 // at 1366x768 with sample patients, for looking at the layout without a
 // display. Writes main.png (settings), history.png, chart.png, material.png
 // (the material editor with the pack beside the program), material-item.png
-// (one of its items), trash.png,
+// (one of its items), material-small.png (the same at 1024x570), trash.png,
 // keys.png, import.png (the pack beside the program), import-missing.png (a
 // pack that lacks its pictures and recordings) and report.pdf of the first
 // patient.
@@ -153,9 +153,16 @@ int main(int argc, char** argv)
         // An item of the material open in the editor.
         if (auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("materialTree"));
             tree != nullptr && tree->topLevelItemCount() > 0 && tree->topLevelItem(0)->childCount() > 0) {
-            tabs->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("materialTab")));
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                if (tabs->tabText(tab) == QStringLiteral("Materiał"))
+                    tabs->setCurrentIndex(tab);
+            }
             tree->setCurrentItem(tree->topLevelItem(0)->child(4));
             failures += Save(&window, outDir.filePath(QStringLiteral("material-item.png"))) ? 0 : 1;
+            // The same on a small screen, where the editor scrolls.
+            window.resize(1024, 570);
+            failures += Save(&window, outDir.filePath(QStringLiteral("material-small.png"))) ? 0 : 1;
+            window.resize(1366, 768);
         }
 
         // The report of the patient shown, as "Raport PDF…" writes it.

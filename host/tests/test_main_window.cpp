@@ -28,6 +28,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace sentara::host {
@@ -83,6 +84,30 @@ TEST_F(MainWindowTest, ListsUsableModulesAndTheReasonForTheOthers)
 }
 
 // Start runs the patient's next training and shows it in the history.
+// A small screen: 1024x600, or a 1366x768 laptop at 125 % scaling after
+// its task bar. The window fits; the material editor, which needs more
+// room, scrolls inside its tab.
+TEST_F(MainWindowTest, FitsASmallScreen)
+{
+    const QSize smallest = window_->minimumSizeHint();
+    EXPECT_LE(smallest.width(), 1024) << smallest.height();
+    EXPECT_LE(smallest.height(), 570) << smallest.width();
+
+    window_->resize(1024, 570);
+    auto* tabs = Child<QTabWidget>("tabs");
+    auto* material = Child<editor::MaterialTab>("materialTab");
+    ASSERT_NE(material, nullptr);
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        if (tabs->tabText(tab) == QStringLiteral("Materiał"))
+            tabs->setCurrentIndex(tab);
+    QApplication::processEvents();
+    EXPECT_EQ(window_->size(), QSize(1024, 570));
+    EXPECT_TRUE(material->isVisible());
+    // Laid out at its own smallest size, scrolled rather than squeezed.
+    EXPECT_GE(material->width(), material->minimumSizeHint().width());
+    EXPECT_GE(material->height(), material->minimumSizeHint().height());
+}
+
 TEST_F(MainWindowTest, StartRunsNextTrainingIntoHistory)
 {
     Child<QPushButton>("start")->click();
