@@ -40,7 +40,8 @@ bool WaitForServerAtStart(const DatabaseLocation& location, QString& error, std:
     window.setObjectName(QStringLiteral("serverWait"));
     window.setAutoClose(false);
     window.setAutoReset(false);
-    window.setMinimumDuration(kShowWaitAfterMs);
+    // Shown by a timer of its own: the dialog's own delay counts from the
+    // first progress value, and this wait has none.
     QTimer::singleShot(kShowWaitAfterMs, &window, &QWidget::show);
 
     QEventLoop loop;
