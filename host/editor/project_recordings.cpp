@@ -74,24 +74,21 @@ std::vector<std::string> UnusedEntries(const MaterialProject& project)
     return unused;
 }
 
-void GenerateForms(MaterialProject& project, const std::vector<FormRecording>& forms, const pack::Speaker& speaker,
-                   const pack::SpeechProgress& progress)
+std::size_t GenerateForms(MaterialProject& project, const std::vector<FormRecording>& forms,
+                          const pack::Speaker& speaker, const GenerationProgress& progress)
 {
-    // A sentence whose gap stands first has nothing before it to say: its
-    // cut-off form is a short silence, as a built pack holds it.
-    std::vector<const FormRecording*> spoken;
-    std::vector<std::string> texts;
+    std::size_t done = 0;
     for (const FormRecording& form : forms) {
-        if (form.spokenText.empty()) {
-            StoreForm(project, form, pack::EncodeWav(pack::Silence(pack::kSilentRecordingSeconds)), RecordingOrigin::Generated);
-            continue;
-        }
-        spoken.push_back(&form);
-        texts.push_back(form.spokenText);
+        // A sentence whose gap stands first has nothing before it to say:
+        // its cut-off form is a short silence, as a built pack holds it.
+        const pack::WaveSound sound = form.spokenText.empty() ? pack::Silence(pack::kSilentRecordingSeconds)
+                                                               : speaker.Speak(form.spokenText);
+        StoreForm(project, form, pack::EncodeWav(sound), RecordingOrigin::Generated);
+        ++done;
+        if (progress && !progress(done, forms.size()))
+            break;
     }
-    const std::vector<pack::WaveSound> sounds = pack::SpeakAll(speaker, texts, 1, progress);
-    for (std::size_t n = 0; n < spoken.size(); ++n)
-        StoreForm(project, *spoken[n], pack::EncodeWav(sounds[n]), RecordingOrigin::Generated);
+    return done;
 }
 
 } // namespace sentara::editor

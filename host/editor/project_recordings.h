@@ -7,7 +7,9 @@
 #include "sentence_recordings.h"
 #include "speech.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace sentara::editor {
@@ -31,9 +33,14 @@ std::vector<FormRecording> MissingForms(const MaterialProject& project);
 // uses any more (left behind by removed or changed items), CP1250 names.
 std::vector<std::string> UnusedEntries(const MaterialProject& project);
 
-// Speaks the forms and stores them as generated, on the calling thread (so
-// `progress` may draw). Throws pack::SpeechError; then nothing is stored.
-void GenerateForms(MaterialProject& project, const std::vector<FormRecording>& forms, const pack::Speaker& speaker,
-                   const pack::SpeechProgress& progress = {});
+// Told (forms done, forms in all) after each form; false stops the run.
+using GenerationProgress = std::function<bool(std::size_t, std::size_t)>;
+
+// Speaks the forms and stores each as generated as soon as it is spoken, on
+// the calling thread (so `progress` may draw and take a click). Returns the
+// number stored: all of them, or fewer when `progress` stopped the run.
+// Throws pack::SpeechError; the forms stored before it stay.
+std::size_t GenerateForms(MaterialProject& project, const std::vector<FormRecording>& forms,
+                          const pack::Speaker& speaker, const GenerationProgress& progress = {});
 
 } // namespace sentara::editor

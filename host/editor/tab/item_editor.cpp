@@ -22,7 +22,7 @@ namespace sentara::editor {
 
 namespace fs = std::filesystem;
 
-ItemEditor::ItemEditor(QProgressBar* progress, Messenger messenger, QWidget* parent)
+ItemEditor::ItemEditor(Messenger messenger, QWidget* parent)
     : QWidget(parent),
       messenger_(std::move(messenger)),
       picture_(new QLineEdit),
@@ -114,7 +114,7 @@ ItemEditor::ItemEditor(QProgressBar* progress, Messenger messenger, QWidget* par
 
     auto* sounds = new QGroupBox(QStringLiteral("Nagrania"));
     auto* soundLayout = new QVBoxLayout(sounds);
-    recordings_ = new RecordingsPanel(progress, messenger_);
+    recordings_ = new RecordingsPanel(messenger_);
     connect(recordings_, &RecordingsPanel::changed, this, &ItemEditor::changed);
     soundLayout->addWidget(recordings_, 1);
     layout->addWidget(sounds, 1);

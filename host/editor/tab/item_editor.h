@@ -21,7 +21,6 @@
 
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 
 namespace sentara::editor {
 
@@ -34,7 +33,7 @@ public:
     // for a closer look, or nothing); the tab decides how.
     using Messenger = std::function<void(const QString&, const QString&, const QString&)>;
 
-    ItemEditor(QProgressBar* progress, Messenger messenger, QWidget* parent = nullptr);
+    explicit ItemEditor(Messenger messenger, QWidget* parent = nullptr);
 
     // Shows item k of level p; the project must outlive the showing.
     void Show(MaterialProject* project, int p, int k);

@@ -77,7 +77,7 @@ MaterialTab::MaterialTab(fs::path packInUse, QWidget* parent)
     auto* empty = new QLabel(QStringLiteral("Proszę otworzyć paczkę albo folder z materiałem."));
     empty->setAlignment(Qt::AlignCenter);
     pages_->addWidget(empty);
-    itemEditor_ = new ItemEditor(progress_, [this](const QString& title, const QString& text, const QString& details) {
+    itemEditor_ = new ItemEditor([this](const QString& title, const QString& text, const QString& details) {
         Message(title, text, details);
     });
     connect(itemEditor_, &ItemEditor::changed, this, [this] { Changed(); });

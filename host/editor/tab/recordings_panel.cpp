@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -17,6 +17,7 @@
 namespace sentara::editor {
 
 namespace fs = std::filesystem;
+
 
 QString OriginLabel(RecordingOrigin origin)
 {
@@ -29,8 +30,8 @@ QString OriginLabel(RecordingOrigin origin)
     return QStringLiteral("brak");
 }
 
-RecordingsPanel::RecordingsPanel(QProgressBar* progress, Messenger messenger, QWidget* parent)
-    : QWidget(parent), progress_(progress), messenger_(std::move(messenger)), list_(new QTreeWidget)
+RecordingsPanel::RecordingsPanel(Messenger messenger, QWidget* parent)
+    : QWidget(parent), messenger_(std::move(messenger)), list_(new QTreeWidget)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -193,23 +194,47 @@ void RecordingsPanel::Generate(bool allMissing)
         return;
     }
     const pack::Speaker speaker({}, fs::path(work.path().toStdString()), SpeechCacheFolder());
-    progress_->setFormat(QStringLiteral("Generowanie nagrań: %v z %m"));
-    progress_->setRange(0, static_cast<int>(wanted.size()));
-    progress_->setValue(0);
-    progress_->show();
     try {
-        GenerateForms(*project_, wanted, speaker, [this](std::size_t done, std::size_t) {
-            progress_->setValue(static_cast<int>(done));
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+        if (allMissing)
+            GenerateAll(wanted, speaker);
+        else
+            GenerateForms(*project_, wanted, speaker);
     } catch (const pack::SpeechError& error) {
-        progress_->hide();
+        Stored();
         messenger_(QStringLiteral("Nagrania"),
                    QStringLiteral("Nie można wygenerować nagrań. Czy program espeak-ng jest zainstalowany?"),
                    QString::fromStdString(error.what()));
         return;
     }
-    progress_->hide();
+    Stored();
+}
+
+void RecordingsPanel::GenerateAll(const std::vector<FormRecording>& wanted, const pack::Speaker& speaker)
+{
+    // Speaking a whole material takes minutes: a window of its own shows how
+    // far it is and stops it, keeping what was spoken; the editor waits
+    // behind it, so nothing changes under the run.
+    QProgressDialog progress(QStringLiteral("Generowanie nagrań…"), QStringLiteral("Przerwij"), 0,
+                             static_cast<int>(wanted.size()), this);
+    progress.setObjectName(QStringLiteral("generationProgress"));
+    progress.setWindowTitle(QStringLiteral("Nagrania"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoClose(false);
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    progress.show();
+    GenerateForms(*project_, wanted, speaker, [&progress](std::size_t done, std::size_t total) {
+        progress.setLabelText(QStringLiteral("Generowanie nagrań: %1 z %2").arg(done).arg(total));
+        progress.setValue(static_cast<int>(done));
+        // The window paints and takes its button; the modality keeps every
+        // other input away from the editor.
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+}
+
+void RecordingsPanel::Stored()
+{
     Show(project_, level_, item_);
     emit changed();
 }

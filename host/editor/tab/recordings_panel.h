@@ -12,9 +12,13 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
-class QProgressBar;
 class QTreeWidget;
+
+namespace sentara::pack {
+class Speaker;
+}
 
 namespace sentara {
 class SoundDevice;
@@ -29,8 +33,7 @@ public:
     // for a closer look, or nothing); the tab decides how.
     using Messenger = std::function<void(const QString&, const QString&, const QString&)>;
 
-    // `progress` shows the generation; it belongs to the tab.
-    RecordingsPanel(QProgressBar* progress, Messenger messenger, QWidget* parent = nullptr);
+    explicit RecordingsPanel(Messenger messenger, QWidget* parent = nullptr);
     ~RecordingsPanel() override;
 
     // Shows item k of level p of `project` (nullptr or k < 0: nothing).
@@ -53,8 +56,12 @@ private:
     void Record();
     void Play();
     void Generate(bool allMissing);
+    // Every missing form, in a window that shows the count and stops the run.
+    // Throws pack::SpeechError.
+    void GenerateAll(const std::vector<FormRecording>& wanted, const pack::Speaker& speaker);
+    // Shows what was stored and says so.
+    void Stored();
 
-    QProgressBar* progress_;
     Messenger messenger_;
     QTreeWidget* list_;
     MaterialProject* project_ = nullptr;

@@ -3,6 +3,7 @@
 #include "material_tab.h"
 #include "picture_crop_dialog.h"
 #include "picture_import.h"
+#include "project_recordings.h"
 #include "recording_dialog.h"
 
 #include "platform/text.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QWheelEvent>
 #include <QPushButton>
 #include <QThread>
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -209,6 +212,56 @@ fs::path TempFolder()
 
 // A picture and an own recording made in the tab reach the saved pack, and
 // the recording is still her own when the pack is opened again.
+// Speaking the whole material shows a window of its own; "Przerwij" there
+// stops the run and keeps what was spoken.
+TEST_F(TabTest, GeneratingCanBeStoppedAndKeepsWhatWasSpoken)
+{
+    if (std::system("espeak-ng --version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no espeak-ng here";
+    const fs::path folder = TempFolder();
+    {
+        std::ofstream material(folder / "material.txt");
+        material << "POZIOM 1\n";
+        for (const char* word : {"kot", "pies", "dom", "las", "most", "ser", "chleb", "mleko", "ryba", "krowa",
+                                 "zupa", "lampa", "okno", "but", "rower", "parasol", "zegar", "klucz", "statek",
+                                 "pociąg", "samolot", "jabłko", "gruszka", "marchewka", "telefon", "krzesło",
+                                 "stół", "kubek", "talerz", "widelec", "nóż", "łyżka", "kwiat", "drzewo", "słońce",
+                                 "chmura", "deszcz", "śnieg", "wiatr", "tęcza"})
+            material << "POJEDYNCZE 1 " << word << "\n1. Na obrazku widać " << word << ".\n";
+    }
+    ASSERT_TRUE(tab_.OpenFolder(folder));
+    tab_.Select(0, 0);
+    const std::size_t before = MissingForms(*tab_.project()).size();
+    ASSERT_EQ(before, 80u);
+
+    bool stopped = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<QProgressDialog*>(widget);
+            if (window == nullptr || !window->isVisible() || stopped)
+                continue;
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("Przerwij")) {
+                    stopped = true;
+                    button->click();
+                }
+        }
+    });
+    watch.start(5);
+    for (QPushButton* button : tab_.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Generuj wszystkie brakujące"))
+            button->click();
+    watch.stop();
+
+    EXPECT_TRUE(stopped);
+    const std::size_t left = MissingForms(*tab_.project()).size();
+    EXPECT_GT(left, 0u);
+    EXPECT_LT(left, before);
+    EXPECT_TRUE(tab_.hasUnsavedChanges());
+    fs::remove_all(folder);
+}
+
 TEST_F(TabTest, PictureAndOwnRecordingReachThePack)
 {
     const fs::path folder = TempFolder();

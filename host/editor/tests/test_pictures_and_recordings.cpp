@@ -281,6 +281,60 @@ TEST(GeneratedRecordings, APackFromSentencesAlonePassesTheCheck)
     fs::remove_all(work);
 }
 
+// A run the progress stops keeps every form spoken so far, and only those.
+TEST(GeneratedRecordings, AStoppedRunKeepsWhatWasSpoken)
+{
+    MaterialProject project;
+    project.document =
+        ReadMaterialText("POZIOM 1\nCWICZENIE 2 kot\n1. Kot pije mleko.\n2. Kot śpi na kanapie.\n").document;
+    const std::vector<FormRecording> missing = MissingForms(project);
+    ASSERT_EQ(missing.size(), 4u);
+    const fs::path work = fs::temp_directory_path() / ("editor_speech_stop_" + std::to_string(getpid()));
+    const pack::Speaker speaker({}, work);
+    std::vector<std::size_t> told;
+    std::size_t stored = 0;
+    try {
+        stored = GenerateForms(project, missing, speaker, [&told](std::size_t done, std::size_t total) {
+            told.push_back(done);
+            EXPECT_EQ(total, 4u);
+            return done < 2;
+        });
+    } catch (const pack::SpeechError& error) {
+        fs::remove_all(work);
+        GTEST_SKIP() << "espeak-ng cannot speak here: " << error.what();
+    }
+    fs::remove_all(work);
+    EXPECT_EQ(stored, 2u);
+    EXPECT_EQ(told, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(FormOrigin(project, missing[0]), RecordingOrigin::Generated);
+    EXPECT_EQ(FormOrigin(project, missing[1]), RecordingOrigin::Generated);
+    EXPECT_EQ(MissingForms(project).size(), 2u);
+}
+
+// A synthesiser that gives up half way: the forms it spoke before stay.
+TEST(GeneratedRecordings, ASynthesiserThatFailsHalfWayKeepsWhatItSpoke)
+{
+    if (std::system("espeak-ng --version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no espeak-ng here";
+    sentara::testing::TempFolder folder;
+    // Speaks once through espeak-ng, then fails.
+    const fs::path script = folder.path() / "espeak-once";
+    std::ofstream(script) << "#!/bin/sh\n[ -e '" << (folder.path() / "spoken").string() << "' ] && exit 1\n"
+                          << "touch '" << (folder.path() / "spoken").string() << "'\nexec espeak-ng \"$@\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    pack::SpeechSettings settings;
+    settings.program = script.string();
+    const pack::Speaker speaker(settings, folder.path() / "work");
+
+    MaterialProject project;
+    project.document = ReadMaterialText("POZIOM 1\nPOJEDYNCZE 1 kot\n1. Kot pije mleko.\n").document;
+    const std::vector<FormRecording> missing = MissingForms(project);
+    ASSERT_EQ(missing.size(), 2u);
+    EXPECT_THROW(GenerateForms(project, missing, speaker), pack::SpeechError);
+    EXPECT_EQ(FormOrigin(project, missing[0]), RecordingOrigin::Generated);
+    EXPECT_EQ(MissingForms(project).size(), 1u);
+}
+
 // A synthesiser that fails stores nothing.
 TEST(GeneratedRecordings, FailedSpeechStoresNothing)
 {
