@@ -1,7 +1,6 @@
 #include "database_dialog.h"
 
 #include "database_choice.h"
-#include "database_error.h"
 #include "server_wait.h"
 
 #include <QApplication>
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QSqlError>
 #include <QVBoxLayout>
 
 namespace sentara::host {
@@ -368,10 +366,7 @@ void DatabaseDialog::ServerAnswered(ServerProbe::Outcome outcome, const QString&
     SetWaiting(Waiting::Nothing);
     if (what == Waiting::Nothing)
         return;
-    // Where the server was found or said no at once, the client library
-    // now answers at once too, in its own words; where nothing answered, it
-    // would only wait again.
-    if (outcome == ServerProbe::Outcome::NotFound || outcome == ServerProbe::Outcome::Silent) {
+    if (!ClientLibraryAnswersAtOnce(outcome)) {
         const QString text = NoServerText(probed_, outcome, reason, answerTimeout_);
         ShowOutcome(false, what == Waiting::Use ? Unusable(text) : text);
         emit Settled(false);

@@ -88,7 +88,7 @@ void ServerProbe::Finish(Outcome outcome, const QString& reason)
     // drops it.
     pending_ = true;
     QTimer::singleShot(0, this, [this, outcome, reason, attempt = dropped_] {
-        if (!pending_ || attempt != dropped_)
+        if (attempt != dropped_)
             return;
         pending_ = false;
         emit Finished(outcome, reason);

@@ -56,9 +56,8 @@ private:
     QTcpSocket* socket_ = nullptr;
     QTimer deadline_;
     bool starting_ = false;
-    // An outcome known inside Start, waiting for the event loop, and the
-    // count of probes dropped, which tells a waiting outcome from a later
-    // probe's.
+    // An outcome known inside Start waits for the event loop; the count of
+    // probes dropped tells it from a later probe's, or from a Cancel.
     bool pending_ = false;
     quint64 dropped_ = 0;
 };

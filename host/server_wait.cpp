@@ -19,6 +19,11 @@ int ServerPort(const DatabaseLocation& location)
     return location.port > 0 ? location.port : 5432;
 }
 
+bool ClientLibraryAnswersAtOnce(ServerProbe::Outcome outcome)
+{
+    return outcome == ServerProbe::Outcome::Answered || outcome == ServerProbe::Outcome::Unreachable;
+}
+
 QString NoServerText(const DatabaseLocation& location, ServerProbe::Outcome outcome, const QString& reason,
                      std::chrono::milliseconds timeout)
 {
@@ -49,8 +54,7 @@ bool WaitForServerAtStart(const DatabaseLocation& location, QString& error, std:
     bool found = false;
     QObject::connect(&probe, &ServerProbe::Finished, &loop,
                      [&](ServerProbe::Outcome outcome, const QString& reason) {
-                         found = outcome == ServerProbe::Outcome::Answered ||
-                                 outcome == ServerProbe::Outcome::Unreachable;
+                         found = ClientLibraryAnswersAtOnce(outcome);
                          if (!found)
                              error = NoServerText(location, outcome, reason, timeout);
                          loop.quit();

@@ -18,6 +18,11 @@ namespace sentara::host {
 // default, 5432.
 int ServerPort(const DatabaseLocation& location);
 
+// Whether the client library, asked now, answers at once: the server
+// answered, or the address said no and the library words why. Otherwise
+// (the name unknown, nothing answered) it would only wait again.
+bool ClientLibraryAnswersAtOnce(ServerProbe::Outcome outcome);
+
 // Why no server was found, worded as the store words a connection that
 // failed ("Nie można otworzyć bazy …: serwer nie odpowiedział w ciągu 10 s.
 // Brak połączenia z serwerem bazy …"). `outcome` is NotFound (with the

@@ -18,7 +18,6 @@ namespace sentara::editor {
 
 namespace fs = std::filesystem;
 
-
 QString OriginLabel(RecordingOrigin origin)
 {
     switch (origin) {
