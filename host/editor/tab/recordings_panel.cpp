@@ -193,13 +193,16 @@ void RecordingsPanel::Generate(bool allMissing)
         return;
     }
     const pack::Speaker speaker({}, fs::path(work.path().toStdString()), SpeechCacheFolder());
+    std::size_t stored = 0;
     try {
         if (allMissing)
-            GenerateAll(wanted, speaker);
+            GenerateAll(wanted, speaker, stored);
         else
-            GenerateForms(*project_, wanted, speaker);
+            stored = GenerateForms(*project_, wanted, speaker);
     } catch (const pack::SpeechError& error) {
-        Stored();
+        // What was spoken before the failure stays, and only that counts as a change.
+        if (stored > 0)
+            Stored();
         messenger_(QStringLiteral("Nagrania"),
                    QStringLiteral("Nie można wygenerować nagrań. Czy program espeak-ng jest zainstalowany?"),
                    QString::fromStdString(error.what()));
@@ -208,7 +211,8 @@ void RecordingsPanel::Generate(bool allMissing)
     Stored();
 }
 
-void RecordingsPanel::GenerateAll(const std::vector<FormRecording>& wanted, const pack::Speaker& speaker)
+void RecordingsPanel::GenerateAll(const std::vector<FormRecording>& wanted, const pack::Speaker& speaker,
+                                  std::size_t& stored)
 {
     // Speaking a whole material takes minutes: a window of its own shows how
     // far it is and stops it, keeping what was spoken; the editor waits
@@ -222,7 +226,8 @@ void RecordingsPanel::GenerateAll(const std::vector<FormRecording>& wanted, cons
     progress.setMinimumDuration(0);
     progress.setValue(0);
     progress.show();
-    GenerateForms(*project_, wanted, speaker, [&progress](std::size_t done, std::size_t total) {
+    GenerateForms(*project_, wanted, speaker, [&progress, &stored](std::size_t done, std::size_t total) {
+        stored = done;
         progress.setLabelText(QStringLiteral("Generowanie nagrań: %1 z %2").arg(done).arg(total));
         progress.setValue(static_cast<int>(done));
         // The window paints and takes its button; the modality keeps every

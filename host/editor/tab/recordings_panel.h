@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,9 +57,9 @@ private:
     void Record();
     void Play();
     void Generate(bool allMissing);
-    // Every missing form, in a window that shows the count and stops the run.
-    // Throws pack::SpeechError.
-    void GenerateAll(const std::vector<FormRecording>& wanted, const pack::Speaker& speaker);
+    // Every missing form, in a window that shows the count and stops the run;
+    // `stored` counts the forms stored so far. Throws pack::SpeechError.
+    void GenerateAll(const std::vector<FormRecording>& wanted, const pack::Speaker& speaker, std::size_t& stored);
     // Shows what was stored and says so.
     void Stored();
 

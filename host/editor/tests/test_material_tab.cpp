@@ -262,6 +262,27 @@ TEST_F(TabTest, GeneratingCanBeStoppedAndKeepsWhatWasSpoken)
     fs::remove_all(folder);
 }
 
+// No synthesiser: the therapist is told, and the material, with nothing
+// spoken, is not taken for changed.
+TEST_F(TabTest, GeneratingWithoutASynthesiserChangesNothing)
+{
+    const fs::path folder = TempFolder();
+    std::ofstream(folder / "material.txt") << "POZIOM 1\nPOJEDYNCZE 1 kot\n1. Kot pije mleko.\n";
+    ASSERT_TRUE(tab_.OpenFolder(folder));
+    tab_.Select(0, 0);
+    ASSERT_FALSE(tab_.hasUnsavedChanges());
+    const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    setenv("PATH", (folder / "no-programs-here").c_str(), 1);
+    for (QPushButton* button : tab_.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Generuj wszystkie brakujące"))
+            button->click();
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_TRUE(tab_.lastMessage().contains(QStringLiteral("espeak-ng"))) << tab_.lastMessage().toStdString();
+    EXPECT_FALSE(tab_.hasUnsavedChanges());
+    EXPECT_EQ(MissingForms(*tab_.project()).size(), 2u);
+    fs::remove_all(folder);
+}
+
 TEST_F(TabTest, PictureAndOwnRecordingReachThePack)
 {
     const fs::path folder = TempFolder();
