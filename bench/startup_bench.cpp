@@ -22,6 +22,8 @@
 // that of a child that only shows a bare QWidget.
 #include <sentara/plugin.h>
 
+#include "platform/runtime_folder.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -167,12 +169,8 @@ void PrintPeakMemory()
 int main(int argc_, char** argv_)
 {
     // Qt complains at every application start when the runtime folder is
-    // not set; give it a private one.
-    if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
-        char folder[] = "/tmp/bench-startup-XXXXXX";
-        if (mkdtemp(folder) != nullptr)
-            setenv("XDG_RUNTIME_DIR", folder, 1);
-    }
+    // not set; give it a private one, removed again at the end.
+    sentara::EnsureRuntimeFolder();
     benchmark::Initialize(&argc_, argv_);
     if (benchmark::ReportUnrecognizedArguments(argc_, argv_))
         return 1;
