@@ -129,6 +129,10 @@ QFont TFont::ToQFont() const
     QFont font;
     font.setFamilies(FamiliesFor(ToQt(name_)));
     font.setStyleHint(QFont::SansSerif);
+    // Unhinted, text measures with the faces' design widths whatever the
+    // system's hinting settings, and glyphs spare FreeType's auto-hinter,
+    // most of what drawing a glyph for the first time costs at the start.
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setBold(bold_);
     font.setItalic(italic_);
     font.setUnderline(underline_);
