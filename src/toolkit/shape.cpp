@@ -59,6 +59,25 @@ void TShape::resizeEvent(QResizeEvent* event)
     setAttribute(Qt::WA_OpaquePaintEvent, CoversItsArea());
 }
 
+namespace {
+
+// A frame `width` pixels wide along the inside of `area`; a frame as wide
+// as half the area or more fills it.
+void FillFrame(QPainter& painter, const QRect& area, int width, const QColor& colour)
+{
+    const int across = std::min(width, (area.height() + 1) / 2);
+    const int down = std::min(width, (area.width() + 1) / 2);
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), across), colour);
+    painter.fillRect(QRect(area.left(), area.bottom() - across + 1, area.width(), across), colour);
+    const int middle = area.height() - 2 * across;
+    if (middle <= 0)
+        return;
+    painter.fillRect(QRect(area.left(), area.top() + across, down, middle), colour);
+    painter.fillRect(QRect(area.right() - down + 1, area.top() + across, down, middle), colour);
+}
+
+} // namespace
+
 void TShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -88,6 +107,14 @@ void TShape::paintEvent(QPaintEvent*)
     }
     if (!outline)
         return;
+    if (penStyle_ == TPenStyle::psSolid &&
+        (shape_ == TShapeType::stRectangle || shape_ == TShapeType::stSquare)) {
+        // The w outermost pixels, filled as four bands: the same pixels as
+        // the stroke below at a fraction of its cost (every settings group
+        // is framed so).
+        FillFrame(painter, area, pen, ToQColor(penColor_));
+        return;
+    }
     QPen qpen(ToQColor(penColor_));
     qpen.setWidth(pen);
     qpen.setStyle(ToQtPenStyle(penStyle_));

@@ -174,6 +174,55 @@ TEST(Painting, ShapeFillsWithItsBrushAndFramesWithItsPen)
     EXPECT_EQ(At(thick, 8, 15), ToQColor(0xF0CAA6));
 }
 
+// A solid frame of width w is the w outermost pixels of the shape, on every
+// side, whatever the width and the shape's size; a frame as wide as half
+// the shape or more leaves no fill.
+struct SolidFrameCase {
+    const char* name;
+    TShapeType shape;
+    int width, height, penWidth;
+};
+
+class SolidFrame : public ::testing::TestWithParam<SolidFrameCase> {};
+
+TEST_P(SolidFrame, IsTheOutermostPixels)
+{
+    const SolidFrameCase& c = GetParam();
+    TPanel panel;
+    panel.SetBounds(0, 0, 100, 100);
+    auto* shape = new TShape(&panel);
+    shape->SetShape(c.shape);
+    shape->SetBounds(0, 0, c.width, c.height);
+    shape->SetPenWidth(c.penWidth);
+    shape->SetPenColor(clGreen);
+    shape->SetBrushColor(clBlue);
+    const QImage image = Grab(*shape);
+    const int side = std::min(c.width, c.height);
+    const bool square = c.shape == TShapeType::stSquare;
+    const QRect area = square ? QRect((c.width - side) / 2, (c.height - side) / 2, side, side)
+                              : QRect(0, 0, c.width, c.height);
+    int wrong = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int edge = std::min({x - area.left(), area.right() - x, y - area.top(), area.bottom() - y});
+            const QColor expected = edge < c.penWidth ? QColor(0, 128, 0) : QColor(0, 0, 255);
+            wrong += At(image, x, y) == expected ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Painting, SolidFrame,
+    ::testing::Values(
+        SolidFrameCase{"Thin", TShapeType::stRectangle, 40, 30, 1},
+        SolidFrameCase{"Odd", TShapeType::stRectangle, 40, 30, 7},
+        SolidFrameCase{"Even", TShapeType::stRectangle, 41, 30, 8},
+        SolidFrameCase{"HalfTheHeight", TShapeType::stRectangle, 40, 16, 8},
+        SolidFrameCase{"WiderThanTheShape", TShapeType::stRectangle, 12, 9, 10},
+        SolidFrameCase{"OnePixelHigh", TShapeType::stRectangle, 20, 1, 1},
+        SolidFrameCase{"Square", TShapeType::stSquare, 40, 30, 3}),
+    [](const ::testing::TestParamInfo<SolidFrameCase>& info) { return std::string(info.param.name); });
+
 // A shape that paints all its pixels hides its parent completely; one with
 // gaps (dashes, no brush, rounded corners, a frame wider than the shape)
 // must let the parent show through them, however the shape is drawn.
