@@ -31,15 +31,19 @@ TSentaraFormMain::TSentaraFormMain(tk::TControl* owner)
 }
 
 TSentaraFormMain::TSentaraFormMain(tk::TControl* owner, const std::filesystem::path& archivePath)
-    : tk::TForm(owner), scenario_(std::make_unique<CThisScenario>(archivePath))
+    : TSentaraFormMain(owner, LoadScenario(std::make_unique<CThisScenario>(archivePath)))
 {
-    Construct();
 }
 
 TSentaraFormMain::TSentaraFormMain(tk::TControl* owner, const std::filesystem::path& archivePath, LogSink log)
-    : tk::TForm(owner), scenario_(std::make_unique<CThisScenario>(archivePath, std::move(log)))
+    : TSentaraFormMain(owner, LoadScenario(std::make_unique<CThisScenario>(archivePath, std::move(log))))
 {
-    Construct();
+}
+
+TSentaraFormMain::TSentaraFormMain(tk::TControl* owner, LoadedScenario loaded)
+    : tk::TForm(owner), scenario_(std::move(loaded.scenario))
+{
+    Construct(loaded.materialLoaded);
 }
 
 TSentaraFormMain::~TSentaraFormMain()
@@ -55,7 +59,7 @@ TSentaraFormMain::~TSentaraFormMain()
 
 // --- Construction ---------------------------------------------------------------
 
-void TSentaraFormMain::Construct()
+void TSentaraFormMain::Construct(bool materialLoaded)
 {
     SetName("SentaraFormMain");
     SetBorderStyle(tk::TBorderStyle::bsNone);
@@ -95,10 +99,9 @@ void TSentaraFormMain::Construct()
     scenario_->settingsPanel = settings_;
     scenario_->showMessage = [](const std::string& message) { tk::ShowMessage(message); };
 
-    if (scenario_->LoadMaterial()) {
+    if (materialLoaded) {
         TimerSec->SetEnabled(false);
         SeedRandomFromClock();
-        scenario_->CheckResources();
     } else {
         loadFailed_ = true;
     }

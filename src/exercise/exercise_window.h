@@ -53,6 +53,8 @@ public:
     // Same, with every log line going to `log` instead of the daily log
     // (tests, tools).
     TSentaraFormMain(tk::TControl* owner, const std::filesystem::path& archivePath, LogSink log);
+    // With a scenario whose material is loaded and checked already.
+    TSentaraFormMain(tk::TControl* owner, LoadedScenario loaded);
     ~TSentaraFormMain() override;
 
     bool loadFailed() const;
@@ -116,7 +118,7 @@ public:
     static float PictureShare(float share, int width, int height);
 
 private:
-    void Construct();
+    void Construct(bool materialLoaded);
     void CreateTaskScreen();
     // Runs one event body; an error in it ends the training cleanly.
     void Guarded(std::string_view where, const std::function<void()>& body);

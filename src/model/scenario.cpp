@@ -111,6 +111,16 @@ void CThisScenario::CheckResources()
     Log(::sentara::CheckResources(archive, levels));
 }
 
+LoadedScenario LoadScenario(std::unique_ptr<CThisScenario> scenario)
+{
+    LoadedScenario loaded;
+    loaded.materialLoaded = scenario->LoadMaterial();
+    if (loaded.materialLoaded)
+        scenario->CheckResources();
+    loaded.scenario = std::move(scenario);
+    return loaded;
+}
+
 void CThisScenario::StartTraining()
 {
     spareTask.ResetTask();

@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -166,5 +167,16 @@ private:
     int flagsLevel_ = -1;  // the level position usedFlags and view_ belong to
     LevelView view_;
 };
+
+// A scenario with its material loaded and, when that succeeded, checked for
+// missing resources: all the exercise window needs of the archive when it
+// is made. Made apart from the window, so that the module's start can make
+// it on a thread of its own while the settings form is built; it touches
+// nothing the window or the form use.
+struct LoadedScenario {
+    std::unique_ptr<CThisScenario> scenario;
+    bool materialLoaded = false;
+};
+LoadedScenario LoadScenario(std::unique_ptr<CThisScenario> scenario);
 
 } // namespace sentara

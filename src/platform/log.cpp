@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <set>
 #include <system_error>
 
@@ -45,7 +46,10 @@ std::string RemoveIgnoringCase(std::string_view text, std::string_view word)
 // flood standard error: each folder is reported once per process.
 void ReportUnwritable(std::string_view tag, const std::filesystem::path& where, const std::string& reason)
 {
+    // The module's start may log from the thread that reads the material.
+    static std::mutex guard;
     static std::set<std::filesystem::path> reported;
+    const std::lock_guard lock(guard);
     if (!reported.insert(where).second)
         return;
     std::fprintf(stderr, "%.*s: the day log cannot be written in %s: %s; its lines are dropped\n",

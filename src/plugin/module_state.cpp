@@ -7,6 +7,8 @@
 #include <QScopeGuard>
 
 #include <cstdio>
+#include <future>
+#include <memory>
 
 namespace sentara {
 
@@ -39,9 +41,16 @@ int ModuleState::Initialize()
     }
     application_.Ensure();
 
+    // The material is read and checked on a thread of its own while the
+    // settings form is built: the two share nothing, and a start then takes
+    // the longer of them rather than both. Without a thread to spare it is
+    // read here, when the window is made.
+    std::future<LoadedScenario> material = std::async(std::launch::async | std::launch::deferred, [] {
+        return LoadScenario(std::make_unique<CThisScenario>());
+    });
     settingsForm_ = new TSentaraPanelForm(nullptr);
     panel_ = settingsForm_->Panel_Sentara->Widget();
-    exerciseWindow_ = new TSentaraFormMain(nullptr);
+    exerciseWindow_ = new TSentaraFormMain(nullptr, material.get());
     const bool usable = exerciseWindow_->archiveStatus() == 0 && !exerciseWindow_->loadFailed();
     return usable ? 0 : -1;
 }
