@@ -133,6 +133,11 @@ QFont TFont::ToQFont() const
     // system's hinting settings, and glyphs spare FreeType's auto-hinter,
     // most of what drawing a glyph for the first time costs at the start.
     font.setHintingPreference(QFont::PreferNoHinting);
+    // The module's texts are CP1250: Latin letters with their accents
+    // precomposed, which need no shaping, and the desktop its layouts were
+    // made for drew them without kerning. Unshaped, measuring a caption is
+    // a look-up per character instead of a pass of the shaper.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setBold(bold_);
     font.setItalic(italic_);
     font.setUnderline(underline_);
