@@ -1,5 +1,6 @@
 #include "toolkit/panel.h"
 
+#include "toolkit/frame_drawing.h"
 #include "toolkit/qt_text.h"
 
 #include <QPainter>
@@ -23,15 +24,8 @@ QRect DrawBevel(QPainter& painter, QRect rect, TBevelCut cut, int width, bool fl
             light = dark;
         if (cut == TBevelCut::bvLowered)
             std::swap(light, dark);
-        for (int i = 0; i < width; ++i) {
-            const QRect r = rect.adjusted(i, i, -i, -i);
-            painter.setPen(light);
-            painter.drawLine(r.topLeft(), r.topRight());
-            painter.drawLine(r.topLeft(), r.bottomLeft());
-            painter.setPen(dark);
-            painter.drawLine(r.bottomLeft(), r.bottomRight());
-            painter.drawLine(r.topRight(), r.bottomRight());
-        }
+        for (int i = 0; i < width; ++i)
+            FillEdge(painter, rect.adjusted(i, i, -i, -i), light, dark);
     }
     return rect.adjusted(width, width, -width, -width);
 }

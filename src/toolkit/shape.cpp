@@ -1,5 +1,6 @@
 #include "toolkit/shape.h"
 
+#include "toolkit/frame_drawing.h"
 #include "toolkit/qt_text.h"
 
 #include <QPainter>
@@ -58,25 +59,6 @@ void TShape::resizeEvent(QResizeEvent* event)
     ControlBase::resizeEvent(event);
     setAttribute(Qt::WA_OpaquePaintEvent, CoversItsArea());
 }
-
-namespace {
-
-// A frame `width` pixels wide along the inside of `area`; a frame as wide
-// as half the area or more fills it.
-void FillFrame(QPainter& painter, const QRect& area, int width, const QColor& colour)
-{
-    const int across = std::min(width, (area.height() + 1) / 2);
-    const int down = std::min(width, (area.width() + 1) / 2);
-    painter.fillRect(QRect(area.left(), area.top(), area.width(), across), colour);
-    painter.fillRect(QRect(area.left(), area.bottom() - across + 1, area.width(), across), colour);
-    const int middle = area.height() - 2 * across;
-    if (middle <= 0)
-        return;
-    painter.fillRect(QRect(area.left(), area.top() + across, down, middle), colour);
-    painter.fillRect(QRect(area.right() - down + 1, area.top() + across, down, middle), colour);
-}
-
-} // namespace
 
 void TShape::paintEvent(QPaintEvent*)
 {

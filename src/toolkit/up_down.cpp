@@ -1,6 +1,7 @@
 #include "toolkit/up_down.h"
 
 #include "toolkit/edit.h"
+#include "toolkit/frame_drawing.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -106,12 +107,8 @@ void TUpDown::paintEvent(QPaintEvent*)
         const QRect area = i == 0 ? upper : lower;
         const bool pressed = pressedHalf_ == (i == 0 ? 1 : -1);
         painter.fillRect(area, ToQColor(clBtnFace));
-        painter.setPen(ToQColor(pressed ? clBtnShadow : clBtnHighlight));
-        painter.drawLine(area.topLeft(), area.topRight());
-        painter.drawLine(area.topLeft(), area.bottomLeft());
-        painter.setPen(ToQColor(pressed ? clBtnHighlight : clBtnShadow));
-        painter.drawLine(area.bottomLeft(), area.bottomRight());
-        painter.drawLine(area.topRight(), area.bottomRight());
+        const QColor light = ToQColor(clBtnHighlight), dark = ToQColor(clBtnShadow);
+        FillEdge(painter, area, pressed ? dark : light, pressed ? light : dark);
         DrawArrow(painter, area.adjusted(2, 2, -2, -2), i == 0, arrow);
     }
 }

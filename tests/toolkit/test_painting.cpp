@@ -309,6 +309,70 @@ TEST(Painting, PanelPaintsItsColourAndBevels)
     EXPECT_EQ(At(image, 59, 20), ToQColor(clBtnHighlight));
 }
 
+// Every ring of a bevel: light along the top and the left, dark along the
+// bottom and the right and in the top-right and bottom-left corners
+// (lowered swaps the two, flat draws both dark), for both bevels and a
+// border between them.
+struct BevelCase {
+    const char* name;
+    TBevelCut outer, inner;
+    int bevelWidth, borderWidth;
+    bool flat;
+};
+
+class Bevels : public ::testing::TestWithParam<BevelCase> {};
+
+TEST_P(Bevels, RingsAreLightTopLeftAndDarkBottomRight)
+{
+    const BevelCase& c = GetParam();
+    TPanel panel;
+    panel.SetBounds(0, 0, 40, 30);
+    panel.SetColor(clYellow);
+    panel.SetBevelOuter(c.outer);
+    panel.SetBevelInner(c.inner);
+    panel.SetBevelWidth(c.bevelWidth);
+    panel.SetBorderWidth(c.borderWidth);
+    panel.SetFlat(c.flat);
+    const QImage image = Grab(panel);
+    const QColor highlight = ToQColor(clBtnHighlight), shadow = ToQColor(clBtnShadow);
+    // Expected colour of each pixel, ring by ring from the outside in.
+    QImage expected(image.size(), QImage::Format_RGB32);
+    expected.fill(ToQColor(clYellow));
+    QRect ring(0, 0, 40, 30);
+    const auto paintRings = [&](TBevelCut cut) {
+        for (int i = 0; i < c.bevelWidth && cut != TBevelCut::bvNone; ++i, ring.adjust(1, 1, -1, -1)) {
+            QColor light = c.flat ? shadow : highlight, dark = shadow;
+            if (cut == TBevelCut::bvLowered)
+                std::swap(light, dark);
+            for (int x = ring.left(); x <= ring.right(); ++x) {
+                expected.setPixelColor(x, ring.top(), x == ring.right() ? dark : light);
+                expected.setPixelColor(x, ring.bottom(), dark);
+            }
+            for (int y = ring.top(); y <= ring.bottom(); ++y) {
+                expected.setPixelColor(ring.left(), y, y == ring.bottom() ? dark : light);
+                expected.setPixelColor(ring.right(), y, dark);
+            }
+        }
+    };
+    paintRings(c.outer);
+    ring.adjust(c.borderWidth, c.borderWidth, -c.borderWidth, -c.borderWidth);
+    paintRings(c.inner);
+    int wrong = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            wrong += At(image, x, y) == expected.pixelColor(x, y) ? 0 : 1;
+    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Painting, Bevels,
+    ::testing::Values(
+        BevelCase{"Raised", TBevelCut::bvRaised, TBevelCut::bvNone, 1, 0, false},
+        BevelCase{"Lowered", TBevelCut::bvLowered, TBevelCut::bvNone, 1, 0, false},
+        BevelCase{"WideRaised", TBevelCut::bvRaised, TBevelCut::bvNone, 3, 0, false},
+        BevelCase{"BothWithBorder", TBevelCut::bvRaised, TBevelCut::bvLowered, 2, 2, false},
+        BevelCase{"Flat", TBevelCut::bvLowered, TBevelCut::bvLowered, 1, 0, true}),
+    [](const ::testing::TestParamInfo<BevelCase>& info) { return std::string(info.param.name); });
+
 TEST(Painting, TransparentLabelLetsTheParentShowThrough)
 {
     TPanel panel;
