@@ -1,5 +1,6 @@
 #include "toolkit/edit.h"
 
+#include "toolkit/frame_drawing.h"
 #include "toolkit/virtual_keys.h"
 
 #include <QKeyEvent>
@@ -101,9 +102,7 @@ void TEdit::paintEvent(QPaintEvent* event)
     if (border_ != TEditBorder::Flat)
         return;
     QPainter painter(this);
-    painter.setPen(QPen(ToQColor(kFlatLineColour), kFlatLineWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    FillFrame(painter, rect(), kFlatLineWidth, ToQColor(kFlatLineColour));
 }
 
 } // namespace tk

@@ -571,7 +571,11 @@ TEST(Painting, FlatEditKeepsItsColourAndTakesANewOne)
     edit->SetBorder(TEditBorder::Flat);
     panel.Show();
     EXPECT_EQ(At(Grab(*edit), 50, 12), QColor(255, 255, 225));
-    EXPECT_EQ(At(Grab(*edit), 0, 12), QColor(128, 128, 128));  // the flat line
+    // The flat line: the outermost pixel on every side, corners included.
+    const QImage framed = Grab(*edit);
+    for (const QPoint at : {QPoint(0, 12), QPoint(59, 12), QPoint(30, 0), QPoint(30, 23), QPoint(0, 0), QPoint(59, 23)})
+        EXPECT_EQ(At(framed, at.x(), at.y()), QColor(128, 128, 128)) << at.x() << "," << at.y();
+    EXPECT_EQ(At(framed, 1, 12), QColor(255, 255, 225));
     edit->SetColor(clYellow);
     EXPECT_EQ(At(Grab(*edit), 50, 12), QColor(255, 255, 0));
     panel.Hide();
