@@ -6,11 +6,25 @@
 
 #include <QScopeGuard>
 
+#include <sched.h>
+
 #include <cstdio>
 #include <future>
 #include <memory>
 
 namespace sentara {
+namespace {
+
+// The processors this process may run on; a second thread gains nothing
+// where there is one.
+int ProcessorsToRunOn()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+}
+
+} // namespace
 
 ModuleState& ModuleState::Instance()
 {
@@ -43,11 +57,12 @@ int ModuleState::Initialize()
 
     // The material is read and checked on a thread of its own while the
     // settings form is built: the two share nothing, and a start then takes
-    // the longer of them rather than both. Without a thread to spare it is
-    // read here, when the window is made.
-    std::future<LoadedScenario> material = std::async(std::launch::async | std::launch::deferred, [] {
-        return LoadScenario(std::make_unique<CThisScenario>());
-    });
+    // the longer of them rather than both. On a single processor, or without
+    // a thread to spare, it is read here, when the window is made.
+    const std::launch policy =
+        ProcessorsToRunOn() > 1 ? std::launch::async | std::launch::deferred : std::launch::deferred;
+    std::future<LoadedScenario> material =
+        std::async(policy, [] { return LoadScenario(std::make_unique<CThisScenario>()); });
     settingsForm_ = new TSentaraPanelForm(nullptr);
     panel_ = settingsForm_->Panel_Sentara->Widget();
     exerciseWindow_ = new TSentaraFormMain(nullptr, material.get());
