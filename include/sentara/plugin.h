@@ -98,9 +98,10 @@ typedef void (*ResultsCallback)(const TRN_RESULTS *results);
 /*
  * Creates the settings form and the exercise window, opens the resource
  * archive "orv_Sentara.dat" in the folder of the running program and loads
- * the exercise material from it. The archive and the material are read on a
- * second thread while the settings form is built; that thread has ended
- * when this function returns. Both windows belong to the calling thread.
+ * the exercise material from it. Where the process may run on more than one
+ * processor, the archive and the material are read on a second thread while
+ * the settings form is built; that thread has ended when this function
+ * returns. Both windows belong to the calling thread.
  *
  * Call once, before any other function but GetScriptInfo. `application` is the
  * host's QApplication* and `screen` its QScreen*; either may be NULL. With no
