@@ -345,6 +345,13 @@ bool HasMaterialErrors(const std::vector<MaterialFinding>& findings)
     });
 }
 
+std::size_t CountMaterialErrors(const std::vector<MaterialFinding>& findings)
+{
+    return static_cast<std::size_t>(std::count_if(findings.begin(), findings.end(), [](const MaterialFinding& f) {
+        return f.severity == MaterialFinding::Severity::Error;
+    }));
+}
+
 const char* SeverityName(MaterialFinding::Severity severity)
 {
     return severity == MaterialFinding::Severity::Error ? "error" : "warning";

@@ -25,6 +25,7 @@
 //  - a word over 39 or a line over 9998 characters.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,8 @@ std::vector<MaterialFinding> CheckMaterial(std::string_view cp1250);
 
 // True when any finding is an error.
 bool HasMaterialErrors(const std::vector<MaterialFinding>& findings);
+// How many of the findings are errors.
+std::size_t CountMaterialErrors(const std::vector<MaterialFinding>& findings);
 
 // "error" or "warning".
 const char* SeverityName(MaterialFinding::Severity severity);

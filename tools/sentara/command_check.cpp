@@ -17,9 +17,8 @@ std::string TextReport(const PackReport& report, const std::string& archive)
                Escaped(Utf8(m.name)) + "\n";
     for (const DamagedResource& d : report.damaged)
         out += "damaged: " + Escaped(Utf8(d.name)) + ": " + Escaped(d.reason) + "\n";
-    std::size_t errors = 0;
+    const std::size_t errors = CountMaterialErrors(report.material);
     for (const MaterialFinding& f : report.material) {
-        errors += f.severity == MaterialFinding::Severity::Error ? 1 : 0;
         out += "material" + (f.line > 0 ? " line " + std::to_string(f.line) : std::string()) + ": " +
                SeverityName(f.severity) + ": " + Escaped(f.message) + "\n";
     }

@@ -41,13 +41,12 @@ std::string PrepareMaterial(std::vector<ArchiveEntry>& entries, const fs::path& 
 std::size_t ReportMaterial(const std::string& cp1250, bool converted)
 {
     const std::string file = converted ? pack::kUtf8MaterialEntry : std::string(kMaterialEntry);
-    std::size_t errors = 0;
-    for (const MaterialFinding& finding : CheckMaterial(cp1250)) {
+    const std::vector<MaterialFinding> findings = CheckMaterial(cp1250);
+    for (const MaterialFinding& finding : findings) {
         Warn(file + (finding.line > 0 ? " line " + std::to_string(finding.line) : std::string()) + ": " +
-             SeverityName(finding.severity) + ": " + finding.message);
-        errors += finding.severity == MaterialFinding::Severity::Error ? 1 : 0;
+             SeverityName(finding.severity) + ": " + Escaped(finding.message));
     }
-    return errors;
+    return CountMaterialErrors(findings);
 }
 
 } // namespace
