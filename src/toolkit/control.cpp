@@ -4,6 +4,7 @@
 #include "toolkit/qt_text.h"
 #include "toolkit/run_handler.h"
 
+#include <QBrush>
 #include <QHash>
 #include <QPalette>
 #include <QWidget>
@@ -544,11 +545,15 @@ void TControl::SetPalettePart(PalettePart part, std::initializer_list<QPalette::
     const bool follows = part == PalettePart::Colour ? parentColor_ : parentFont_;
     if (own < 0 && follows && Parent() != nullptr && shown())
         return;
+    // One brush per colour, shared by every role: a brush made per role
+    // would be a heap allocation each.
+    const QBrush activeBrush(active);
+    const QBrush greyBrush(grey);
     QPalette palette = current;
     for (const QPalette::ColorRole role : roles) {
-        palette.setColor(QPalette::Active, role, active);
-        palette.setColor(QPalette::Inactive, role, active);
-        palette.setColor(QPalette::Disabled, role, grey);
+        palette.setBrush(QPalette::Active, role, activeBrush);
+        palette.setBrush(QPalette::Inactive, role, activeBrush);
+        palette.setBrush(QPalette::Disabled, role, greyBrush);
     }
     widget_->setPalette(palette);
     own = enabled;
