@@ -2,6 +2,8 @@
 
 #include "platform/text.h"
 
+#include <cstring>
+
 namespace sentara {
 
 namespace {
@@ -49,23 +51,27 @@ SentenceParts PartsOf(const CCwSentara& item, int i)
             Trimmed(EntryOrEmpty(item.afterTexts, i))};
 }
 
-// ReplaceAll(text, from, to) for a `to` no longer than `from`, in place.
+// ReplaceAll(text, from, to) for a `to` no longer than `from`, in place:
+// the text between two hits moves down in one piece.
 void ShrinkAll(std::string& text, std::string_view from, std::string_view to)
 {
     std::size_t hit = text.find(from);
     if (hit == std::string::npos)
         return;
+    char* const bytes = text.data();
     std::size_t write = hit;
-    for (std::size_t read = hit; read < text.size();) {
-        if (text.compare(read, from.size(), from) == 0) {
-            text.replace(write, to.size(), to);
-            write += to.size();
-            read += from.size();
-        } else {
-            text[write++] = text[read++];
-        }
+    std::size_t read = hit;
+    while (hit != std::string::npos) {
+        std::memmove(bytes + write, bytes + read, hit - read);
+        write += hit - read;
+        if (!to.empty())
+            std::memcpy(bytes + write, to.data(), to.size());
+        write += to.size();
+        read = hit + from.size();
+        hit = text.find(from, read);
     }
-    text.resize(write);
+    std::memmove(bytes + write, bytes + read, text.size() - read);
+    text.resize(write + text.size() - read);
 }
 
 // second = ReplaceAll(first, drive, folder). The drive usually stands only

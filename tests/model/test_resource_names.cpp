@@ -49,6 +49,10 @@ TEST(ResourceNames, SentenceRecordings)
         {"Tam ... ", "kot", ".", "Tam_(Urwany).wav", "Tam kot_(Caly).wav"},
         {"... leży ", "kot", ".", "_(Urwany).wav", " kot leży_(Caly).wav"},
         {"", "kot", ".", "_(Urwany).wav", " kot_(Caly).wav"},
+        // Marks that come again and again, side by side.
+        {"Ha ", "ha", "!!!", "Ha_(Urwany).wav", "Ha ha_(Caly).wav"},
+        {"Aa ._._ ", "bb", "._._", "Aa ._.__(Urwany).wav", "Aa__ bb___(Caly).wav"},
+        {"? ! ", "x?y", "! _ _", "? !_(Urwany).wav", "  xy ___(Caly).wav"},
     };
     for (const auto& c : cases) {
         const CCwSentara item = OneSentence(Utf8ToCp1250(c.before), Utf8ToCp1250(c.answer), c.after);
