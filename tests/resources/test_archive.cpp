@@ -134,6 +134,23 @@ TEST_F(ArchiveTest, FindEntryFindsEveryEntryOfALargeDirectory)
     EXPECT_EQ(archive.FindEntry("zzz"), -1);
 }
 
+TEST_F(ArchiveTest, FindEntryFindsANameTheDirectoryHoldsTwice)
+{
+    // Names equal but for case are one name in the directory.
+    std::vector<RawEntry> entries;
+    for (int i = 0; i < 120; ++i)
+        entries.push_back({"fot\\" + std::to_string(i) + ".jpg", BytesOf(std::to_string(i))});
+    entries.push_back({"FOT\\7.JPG", BytesOf("again")});
+    RESDATFILE archive(Write(ArchiveBytes(entries)));
+    ASSERT_EQ(archive.directory().size(), entries.size());
+    for (const FILEENTRY& entry : archive.directory()) {
+        const int index = archive.FindEntry(entry.name);
+        ASSERT_GE(index, 0) << entry.name;
+        EXPECT_EQ(archive.directory()[std::size_t(index)].name, entry.name);
+    }
+    EXPECT_EQ(archive.FindEntry("fot\\120.jpg"), -1);
+}
+
 TEST_F(ArchiveTest, KindComesFromTheLowestByteOrTheExtension)
 {
     struct Case {
@@ -234,7 +251,7 @@ std::vector<Damage> DamageTable()
                      DirectoryBytes(2, {{"a", 0, 4}, {"unterminated", 0, 0, 255, false}}), 1, true});
     {
         Bytes cut = DirectoryBytes(2, {{"a", 0, 4}, {"b", 0, 4}});
-        cut.resize(cut.size() - 3);  // the kind of "b" is incomplete
+        cut.erase(cut.end() - 3, cut.end());  // the kind of "b" is incomplete
         table.push_back({"record cut short by the end of the file", cut, 1, true});
     }
     table.push_back({"offset past the end of the file",
@@ -290,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedArchiveTest, ::testing::Range(0, int(Dama
 TEST_F(ArchiveTest, DamageIsToldForTheWholeWindowOrFile)
 {
     const auto cut = [](Bytes bytes, std::size_t bytesOff) {
-        bytes.resize(bytes.size() - bytesOff);
+        bytes.erase(bytes.end() - std::ptrdiff_t(bytesOff), bytes.end());
         return bytes;
     };
     struct Case {
