@@ -1,7 +1,9 @@
 #include "toolkit/button.h"
 
+#include "toolkit/button_painting.h"
 #include "toolkit/form.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include <typeinfo>
@@ -66,6 +68,38 @@ void TButton::SetCancel(bool on)
 void TButton::AfterParentChange()
 {
     RegisterRoles();
+}
+
+bool TButton::Framed() const
+{
+    if (hasFocus())
+        return true;
+    if (!default_)
+        return false;
+    const auto* focused = dynamic_cast<const TButton*>(QApplication::focusWidget());
+    return focused == nullptr || focused->OwnerForm() != OwnerForm();
+}
+
+void TButton::RepaintDefaultButton() const
+{
+    if (TForm* form = OwnerForm()) {
+        if (TButton* button = form->DefaultButton(); button != nullptr && button != this)
+            button->update();
+    }
+}
+
+void TButton::paintEvent(QPaintEvent*) { PaintPushButton(*this, Framed()); }
+
+void TButton::focusInEvent(QFocusEvent* event)
+{
+    ButtonBase::focusInEvent(event);
+    RepaintDefaultButton();
+}
+
+void TButton::focusOutEvent(QFocusEvent* event)
+{
+    ButtonBase::focusOutEvent(event);
+    RepaintDefaultButton();
 }
 
 void TButton::Click()

@@ -31,11 +31,18 @@ public:
 
 protected:
     void AfterParentChange() override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     friend class TForm;
     TForm* OwnerForm() const;
     void RegisterRoles();
+    // The default button has the black line around it unless another
+    // button of its form has the focus; a button with the focus has it too.
+    bool Framed() const;
+    void RepaintDefaultButton() const;
 
     TModalResult modalResult_ = mrNone;
     bool default_ = false;

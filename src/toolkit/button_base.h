@@ -19,6 +19,10 @@ protected:
     bool StopsMouse() const override { return false; }
     QString CaptionText() const override { return this->text(); }
     void SetCaptionText(const QString& text) override { this->setText(text); }
+    // The whole control takes the click, caption and margins included, as
+    // the classic desktop's buttons do; a style would leave out the corners
+    // it rounds or the space after a caption.
+    bool hitButton(const QPoint& position) const override { return this->rect().contains(position); }
 };
 
 } // namespace tk::detail

@@ -1,5 +1,7 @@
 #include "toolkit/check_box.h"
 
+#include "toolkit/button_painting.h"
+
 #include <typeinfo>
 
 namespace tk {
@@ -28,5 +30,7 @@ void TCheckBox::SetChecked(bool checked)
 }
 
 void TCheckBox::Click() { setChecked(!isChecked()); }
+
+void TCheckBox::paintEvent(QPaintEvent*) { PaintMarkedButton(*this, ButtonMark::CheckBox); }
 
 } // namespace tk

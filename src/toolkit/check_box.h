@@ -19,6 +19,9 @@ public:
     void SetChecked(bool checked);
     // Toggles the state, as a user's click does.
     void Click() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace tk

@@ -1,10 +1,13 @@
 #include "toolkit/combo_box.h"
 
+#include "toolkit/control_marks.h"
+#include "toolkit/frame_drawing.h"
 #include "toolkit/qt_text.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 
 #include <typeinfo>
@@ -15,6 +18,14 @@ using detail::FromQt;
 using detail::ToQt;
 
 namespace {
+
+// The drop button: as wide as the classic desktop's scroll bars.
+constexpr int kDropButtonWidth = 17;
+// The arrow on it: seven pixels at the base, four high.
+constexpr int kDropArrowWidth = 7;
+constexpr int kDropArrowHeight = 4;
+// The selected item's text starts this far inside the area it is marked in.
+constexpr int kTextIndent = 1;
 
 // Runs a change made by the program without reporting it as the user's.
 class ProgramChange {
@@ -174,6 +185,55 @@ void TComboBox::SetFlat(bool flat)
 bool TComboBox::ListMade() const
 {
     return findChild<QAbstractItemView*>() != nullptr;
+}
+
+bool TComboBox::ListShown() const
+{
+    return ListMade() && view()->isVisible();
+}
+
+void TComboBox::paintEvent(QPaintEvent* event)
+{
+    if (isEditable()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QRect field = rect();
+    if (!flat_) {
+        FillSunkenEdge(painter, field);
+        field.adjust(2, 2, -2, -2);
+    }
+    painter.fillRect(field, isEnabled() ? palette().color(QPalette::Base) : ToQColor(clBtnFace));
+    const bool dropped = ListShown();
+    QRect button(field.right() - kDropButtonWidth + 1, field.top(), kDropButtonWidth, field.height());
+    button &= field;
+    PaintDropButton(painter, button, dropped);
+    const QRect item(field.left() + 1, field.top() + 1, button.left() - field.left() - 2, field.height() - 2);
+    PaintSelectedItem(painter, item, hasFocus() && !dropped);
+}
+
+void TComboBox::PaintDropButton(QPainter& painter, const QRect& button, bool pressed) const
+{
+    painter.fillRect(button, ToQColor(clBtnFace));
+    if (pressed)
+        FillPressedEdge(painter, button);
+    else
+        FillRaisedEdge(painter, button);
+    QRect arrow(0, 0, kDropArrowWidth, kDropArrowHeight);
+    arrow.moveCenter(button.center() + (pressed ? QPoint(1, 1) : QPoint()));
+    FillArrow(painter, arrow, false, ToQColor(isEnabled() ? clBtnText : clGrayText));
+}
+
+void TComboBox::PaintSelectedItem(QPainter& painter, const QRect& area, bool selected) const
+{
+    if (!area.isValid())
+        return;
+    if (selected)
+        painter.fillRect(area, ToQColor(clHighlight));
+    painter.setPen(selected ? ToQColor(clHighlightText) : palette().color(QPalette::Text));
+    painter.drawText(area.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     CaptionText());
 }
 
 void TComboBox::DeliverFontChange() const

@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+class QPainter;
+class QRect;
+
 namespace tk {
 
 class TComboBox : public detail::ControlBase<QComboBox> {
@@ -58,9 +61,19 @@ protected:
     void SetCaptionText(const QString& text) override;
     void ApplyColor() override;
     void changeEvent(QEvent* event) override;
+    // A drop-down list is painted in the classic look: the sunken field (none
+    // when flat), the raised drop button with its arrow, and the selected
+    // item, marked as selected while the box has the focus. An editable box
+    // is left to the style, which also places its editor.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool ListMade() const;
+    bool ListShown() const;
+    void PaintDropButton(QPainter& painter, const QRect& button, bool pressed) const;
+    // The selected item's text; marked as selected (while the box has the
+    // focus and its list is closed) on the selection colour.
+    void PaintSelectedItem(QPainter& painter, const QRect& area, bool selected) const;
     // QComboBox answers a new font by building its drop-down list (a view,
     // its model hooks, a delegate) to pass the font on. A drop-down list
     // not opened yet keeps the news until something asks for the list or

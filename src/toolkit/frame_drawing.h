@@ -18,4 +18,15 @@ void FillFrame(QPainter& painter, const QRect& area, int width, const QColor& co
 // the top-right and bottom-left corners.
 void FillEdge(QPainter& painter, const QRect& area, const QColor& topLeft, const QColor& bottomRight);
 
+// The classic desktop's two-pixel 3-D edges along the inside of `area`:
+// sunken (a check box, a list's field), raised (a button's face), and the
+// flat one-pixel shadow line of a pressed button.
+void FillSunkenEdge(QPainter& painter, const QRect& area);
+void FillRaisedEdge(QPainter& painter, const QRect& area);
+void FillPressedEdge(QPainter& painter, const QRect& area);
+
+// The dotted frame around the part of a control that has the keyboard
+// focus: every other pixel along the inside of `area`.
+void FillFocusFrame(QPainter& painter, const QRect& area, const QColor& colour);
+
 } // namespace tk

@@ -1,5 +1,7 @@
 #include "toolkit/radio_button.h"
 
+#include "toolkit/button_painting.h"
+
 #include <typeinfo>
 
 namespace tk {
@@ -42,6 +44,8 @@ void TRadioButton::nextCheckState()
     if (!isChecked())
         setChecked(true);
 }
+
+void TRadioButton::paintEvent(QPaintEvent*) { PaintMarkedButton(*this, ButtonMark::RadioButton); }
 
 void TRadioButton::TurnSiblingsOff()
 {

@@ -12,11 +12,15 @@ TColor SystemColorValue(unsigned index)
     switch (index) {
     case 5: return RGB(255, 255, 255);   // window
     case 8: return RGB(0, 0, 0);         // window text
+    case 13: return RGB(0, 120, 215);    // selection
+    case 14: return RGB(255, 255, 255);  // selected text
     case 15: return RGB(240, 240, 240);  // button face
     case 16: return RGB(160, 160, 160);  // button shadow
     case 17: return RGB(109, 109, 109);  // grey (disabled) text
     case 18: return RGB(0, 0, 0);        // button text
     case 20: return RGB(255, 255, 255);  // button highlight
+    case 21: return RGB(105, 105, 105);  // dark shadow of 3-D edges
+    case 22: return RGB(227, 227, 227);  // light of 3-D edges
     case 23: return RGB(0, 0, 0);        // tooltip text
     case 24: return RGB(255, 255, 225);  // tooltip background
     default: return RGB(0, 0, 0);

@@ -28,11 +28,15 @@ inline constexpr TColor clSilver = 0x00C0C0C0;
 inline constexpr TColor kSystemColorFlag = 0x80000000;
 inline constexpr TColor clWindowText = kSystemColorFlag | 8;
 inline constexpr TColor clWindow = kSystemColorFlag | 5;
+inline constexpr TColor clHighlight = kSystemColorFlag | 13;
+inline constexpr TColor clHighlightText = kSystemColorFlag | 14;
 inline constexpr TColor clBtnFace = kSystemColorFlag | 15;
 inline constexpr TColor clBtnShadow = kSystemColorFlag | 16;
 inline constexpr TColor clGrayText = kSystemColorFlag | 17;
 inline constexpr TColor clBtnText = kSystemColorFlag | 18;
 inline constexpr TColor clBtnHighlight = kSystemColorFlag | 20;
+inline constexpr TColor cl3DDkShadow = kSystemColorFlag | 21;
+inline constexpr TColor cl3DLight = kSystemColorFlag | 22;
 inline constexpr TColor clInfoText = kSystemColorFlag | 23;
 inline constexpr TColor clInfoBk = kSystemColorFlag | 24;
 

@@ -1,12 +1,11 @@
 #include "toolkit/up_down.h"
 
+#include "toolkit/control_marks.h"
 #include "toolkit/edit.h"
 #include "toolkit/frame_drawing.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <algorithm>
 
 #include <typeinfo>
 
@@ -109,27 +108,7 @@ void TUpDown::paintEvent(QPaintEvent*)
         painter.fillRect(area, ToQColor(clBtnFace));
         const QColor light = ToQColor(clBtnHighlight), dark = ToQColor(clBtnShadow);
         FillEdge(painter, area, pressed ? dark : light, pressed ? light : dark);
-        DrawArrow(painter, area.adjusted(2, 2, -2, -2), i == 0, arrow);
-    }
-}
-
-void TUpDown::DrawArrow(QPainter& painter, const QRect& area, bool up, const QColor& colour)
-{
-    // A solid triangle, its base an odd number of pixels so that the tip
-    // sits on a pixel, as wide as the area allows and half as high.
-    int base = std::min(area.width(), 2 * area.height() - 1);
-    if (base % 2 == 0)
-        --base;
-    if (base < 1)
-        return;
-    const int rise = (base + 1) / 2;
-    const int left = area.left() + (area.width() - base) / 2;
-    const int top = area.top() + (area.height() - rise) / 2;
-    for (int row = 0; row < rise; ++row) {
-        // Row 0 is the tip for the upper arrow, the base for the lower one.
-        const int width = up ? 2 * row + 1 : base - 2 * row;
-        const int x = left + (base - width) / 2;
-        painter.fillRect(QRect(x, top + row, width, 1), colour);
+        FillArrow(painter, area.adjusted(2, 2, -2, -2), i == 0, arrow);
     }
 }
 

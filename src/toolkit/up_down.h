@@ -9,10 +9,6 @@
 
 #include <functional>
 
-class QColor;
-class QPainter;
-class QRect;
-
 namespace tk {
 
 class TEdit;
@@ -63,7 +59,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    static void DrawArrow(QPainter& painter, const QRect& area, bool up, const QColor& colour);
     void WriteAssociate();
     int Clamp(int value) const;
 
