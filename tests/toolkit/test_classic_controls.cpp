@@ -6,6 +6,7 @@
 #include "input_helpers.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QImage>
@@ -319,6 +320,20 @@ TEST_F(DropDownListFace, FieldDropButtonAndSelectedItem)
         EXPECT_TRUE(text);
         delete list;
     }
+}
+
+TEST_F(DropDownListFace, DropButtonLooksPressedWhileTheListIsOpen)
+{
+    auto* list = Place<TComboBox>(145, 21);
+    list->SetStyle(TComboBoxStyle::csDropDownList);
+    list->AddItem("Ludzie");
+    list->AddItem("Zwierzęta");
+    const int buttonLeft = 145 - 2 - 17;
+    EXPECT_EQ(At(Grab(*list), {buttonLeft, 10}), kLight);
+    static_cast<QComboBox*>(list->Widget())->showPopup();
+    EXPECT_EQ(At(Grab(*list), {buttonLeft, 10}), kShadow);
+    static_cast<QComboBox*>(list->Widget())->hidePopup();
+    EXPECT_EQ(At(Grab(*list), {buttonLeft, 10}), kLight);
 }
 
 } // namespace
