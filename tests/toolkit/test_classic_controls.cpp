@@ -215,6 +215,8 @@ TEST_F(FocusForm, DottedFocusFrameOnlyWhenTheFocusCameFromTheKeyboard)
     PressTab();
     ASSERT_TRUE(box->Widget()->hasFocus());
     const QImage cued = Grab(*box);
+    // The mark is as it was: only the caption gains the frame.
+    EXPECT_EQ(cued.copy(0, 0, 13, cued.height()), plain.copy(0, 0, 13, plain.height()));
     // The frame's top line: every other pixel dark, the ones between as before.
     int row = -1;
     for (int y = 0; y < cued.height() && row < 0; ++y) {
