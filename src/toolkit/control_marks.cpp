@@ -42,14 +42,22 @@ constexpr std::array<const char*, kRadioButtonSize> kRadioRings{
 constexpr std::array<const char*, 4> kRadioDot{".xx.", "xxxx", "xxxx", ".xx."};
 constexpr int kRadioDotInset = 4;
 
-// The colour of a ring pixel at column `x` of row `y`.
-QColor RingColour(char ring, int x, int y)
-{
-    const bool upper = x + y < kRadioButtonSize - 1;
-    if (ring == 'o')
-        return ToQColor(upper ? clBtnShadow : clBtnHighlight);
-    return ToQColor(upper ? cl3DDkShadow : cl3DLight);
-}
+// The four colours of the rings, resolved once per button drawn.
+struct RingColours {
+    QColor outerUpper = ToQColor(clBtnShadow);
+    QColor outerLower = ToQColor(clBtnHighlight);
+    QColor innerUpper = ToQColor(cl3DDkShadow);
+    QColor innerLower = ToQColor(cl3DLight);
+
+    // The colour of a ring pixel at column `x` of row `y`.
+    const QColor& At(char ring, int x, int y) const
+    {
+        const bool upper = x + y < kRadioButtonSize - 1;
+        if (ring == 'o')
+            return upper ? outerUpper : outerLower;
+        return upper ? innerUpper : innerLower;
+    }
+};
 
 // Fills one row of a pixel pattern: each run of pixels of one colour with
 // one rectangle. `colourOf` gives the colour of a pattern character at a
@@ -58,7 +66,7 @@ template <class ColourOf>
 void FillPatternRow(QPainter& painter, const QPoint& origin, const char* row, int y, ColourOf colourOf)
 {
     for (int x = 0; row[x] != '\0';) {
-        const QColor colour = colourOf(row[x], x, y);
+        const QColor& colour = colourOf(row[x], x, y);
         int end = x + 1;
         while (row[end] != '\0' && colourOf(row[end], end, y) == colour)
             ++end;
@@ -104,11 +112,13 @@ void FillCheckBox(QPainter& painter, const QPoint& topLeft, const QColor& interi
 void FillRadioButton(QPainter& painter, const QPoint& topLeft, const QColor& interior, bool checked,
                      const QColor& mark)
 {
+    const RingColours rings;
+    const QColor none;
     for (int y = 0; y < kRadioButtonSize; ++y) {
-        FillPatternRow(painter, topLeft, kRadioRings[y], y, [&interior](char c, int x, int row) {
+        FillPatternRow(painter, topLeft, kRadioRings[y], y, [&](char c, int x, int row) -> const QColor& {
             if (c == 'w')
                 return interior;
-            return c == '.' ? QColor() : RingColour(c, x, row);
+            return c == '.' ? none : rings.At(c, x, row);
         });
     }
     if (!checked)
@@ -116,7 +126,7 @@ void FillRadioButton(QPainter& painter, const QPoint& topLeft, const QColor& int
     const QPoint dot = topLeft + QPoint(kRadioDotInset, kRadioDotInset);
     for (int y = 0; y < static_cast<int>(kRadioDot.size()); ++y)
         FillPatternRow(painter, dot, kRadioDot[y], y,
-                       [&mark](char c, int, int) { return c == 'x' ? mark : QColor(); });
+                       [&](char c, int, int) -> const QColor& { return c == 'x' ? mark : none; });
 }
 
 } // namespace tk
