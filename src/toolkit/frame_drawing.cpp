@@ -55,8 +55,9 @@ void FillFocusFrame(QPainter& painter, const QRect& area, const QColor& colour)
 {
     if (area.width() <= 0 || area.height() <= 0)
         return;
-    // A checkerboard brush anchored at the area's corner puts a dot on
-    // every other pixel of each line, the corner included.
+    // A checkerboard brush puts a dot on every other pixel of each line;
+    // anchored one pixel right of the top-left corner, its pattern makes
+    // that corner one of the dots.
     QBrush dots(colour, Qt::Dense4Pattern);
     const QPoint oldOrigin = painter.brushOrigin();
     painter.setBrushOrigin(area.topLeft() + QPoint(1, 0));

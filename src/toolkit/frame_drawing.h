@@ -26,7 +26,8 @@ void FillRaisedEdge(QPainter& painter, const QRect& area);
 void FillPressedEdge(QPainter& painter, const QRect& area);
 
 // The dotted frame around the part of a control that has the keyboard
-// focus: every other pixel along the inside of `area`.
+// focus: every other pixel along the inside of `area`, in a checkerboard
+// from its top-left corner.
 void FillFocusFrame(QPainter& painter, const QRect& area, const QColor& colour);
 
 } // namespace tk
