@@ -20,12 +20,15 @@ constexpr int kButtonFocusInset = 4;
 constexpr int kMarkedCaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
 constexpr int kPushCaptionFlags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
 
-} // namespace
-
+// Whether a control shows where the keyboard focus is: it has the focus, and
+// the focus came there from the keyboard. A window used only with the mouse
+// shows no dotted frames.
 bool ShowsFocusCue(const QWidget& widget)
 {
     return widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
+
+} // namespace
 
 void PaintMarkedButton(QAbstractButton& button, ButtonMark mark)
 {

@@ -6,14 +6,8 @@
 
 class QAbstractButton;
 class QPushButton;
-class QWidget;
 
 namespace tk {
-
-// Whether a control shows where the keyboard focus is: it has the focus, and
-// the focus came there from the keyboard. A window used only with the mouse
-// shows no dotted frames.
-bool ShowsFocusCue(const QWidget& widget);
 
 enum class ButtonMark { CheckBox, RadioButton };
 

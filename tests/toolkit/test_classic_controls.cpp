@@ -42,6 +42,14 @@ QColor At(const QImage& image, QPoint at)
     return image.pixelColor(at);
 }
 
+struct MarkCase {
+    const char* name;
+    bool checked;
+    bool enabled;
+    QColor interior;
+    QColor mark; // the pixel in the middle of the mark's lowest column
+};
+
 // A panel with one control on it, shown, on a colour of its own.
 class OnPanel : public ::testing::Test {
 protected:
@@ -61,15 +69,21 @@ protected:
         return control;
     }
 
-    TPanel panel;
-};
+    // A check box or radio button of 120 by 17 pixels in the case's state,
+    // as it paints itself; the button goes again.
+    template <class Button>
+    QImage MarkedButton(const char* caption, const MarkCase& c)
+    {
+        auto* button = Place<Button>(120, 17);
+        button->SetCaption(caption);
+        button->SetChecked(c.checked);
+        button->SetEnabled(c.enabled);
+        const QImage image = Grab(*button);
+        delete button;
+        return image;
+    }
 
-struct MarkCase {
-    const char* name;
-    bool checked;
-    bool enabled;
-    QColor interior;
-    QColor mark; // the pixel in the middle of the mark's lowest column
+    TPanel panel;
 };
 
 const MarkCase kCheckBoxCases[] = {
@@ -85,11 +99,7 @@ TEST_F(CheckBoxFace, SunkenBoxWithTheCheckMarkInTheMiddleOfTheHeight)
 {
     for (const MarkCase& c : kCheckBoxCases) {
         SCOPED_TRACE(c.name);
-        auto* box = Place<TCheckBox>(120, 17);
-        box->SetCaption("Zestawy");
-        box->SetChecked(c.checked);
-        box->SetEnabled(c.enabled);
-        const QImage image = Grab(*box);
+        const QImage image = MarkedButton<TCheckBox>("Zestawy", c);
         const int top = (17 - 13) / 2;
         EXPECT_EQ(At(image, {0, top}), kShadow);          // outer edge, top left
         EXPECT_EQ(At(image, {12, top + 12}), kHighlight); // outer edge, bottom right
@@ -99,7 +109,6 @@ TEST_F(CheckBoxFace, SunkenBoxWithTheCheckMarkInTheMiddleOfTheHeight)
         EXPECT_EQ(At(image, {5, top + 8}), c.mark);       // the mark's lowest column
         EXPECT_EQ(At(image, {13, top + 6}), kPanel);      // between the box and the caption
         EXPECT_EQ(At(image, {0, 0}), kPanel);             // above the box
-        delete box;
     }
 }
 
@@ -115,11 +124,7 @@ TEST_F(RadioButtonFace, RingShadedAsASunkenEdgeWithTheDotInside)
 {
     for (const MarkCase& c : kRadioCases) {
         SCOPED_TRACE(c.name);
-        auto* radio = Place<TRadioButton>(120, 17);
-        radio->SetCaption("grupy");
-        radio->SetChecked(c.checked);
-        radio->SetEnabled(c.enabled);
-        const QImage image = Grab(*radio);
+        const QImage image = MarkedButton<TRadioButton>("grupy", c);
         const int top = (17 - 12) / 2;
         EXPECT_EQ(At(image, {5, top}), kShadow);           // outer ring, top
         EXPECT_EQ(At(image, {0, top + 5}), kShadow);       // outer ring, left
@@ -130,7 +135,6 @@ TEST_F(RadioButtonFace, RingShadedAsASunkenEdgeWithTheDotInside)
         EXPECT_EQ(At(image, {0, top}), kPanel);            // outside the ring's corner
         EXPECT_EQ(At(image, {2, top + 5}), c.interior);    // inside, beside the dot
         EXPECT_EQ(At(image, {6, top + 5}), c.mark);        // the dot
-        delete radio;
     }
 }
 
